@@ -1,0 +1,434 @@
+#include "mainunit.h"
+
+#include "cmpunit1.h"
+#include "cmpunit2.h"
+#include "bfinunit.h"
+#include "core/annuity.h"
+#include "core/messages.h"
+#include "core/scramble.h"
+#include "datunit.h"
+#include "memounit.h"
+#include "opunit.h"
+#include "about.h"
+#include "platform/desktop.h"
+#include "platform/menu.h"
+#include "platform/radio.h"
+#include "platform/text.h"
+#include "registry.h"
+#include "sotiunit.h"
+#include "zbunit.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QStyle>
+
+using namespace tilgora;
+using platform::ShowMessage;
+using platform::ToStd;
+using platform::ToQ;
+
+namespace {
+
+// The program's title, shown as the caption after the first activation.
+constexpr char32_t kTitle[] = {U'\x68', U'\x75', U'\x7a', U'\x6c', U'\x6e', U'\x70', U'\x57'};
+
+QString TermCaption(bool years) {
+    return years ? QStringLiteral("Laufzeit (Jahre)") : QStringLiteral("Laufzeit (Monate)");
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
+    setupUi(this);
+    platform::NameMenuItems(this);
+    Einstellungen1 = menuEinstellungen1->menuAction();
+    Trennzeichen1 = menuTrennzeichen1->menuAction();
+    Position1 = menuPosition1->menuAction();
+    ilgungsgbeginn1 = menuilgungsgbeginn1->menuAction();
+    Ansicht1 = menuAnsicht1->menuAction();
+    Extras1 = menuExtras1->menuAction();
+    MenuTilbeginn = menuMenuTilbeginn->menuAction();
+    Vergleich1 = menuVergleich1->menuAction();
+    Hilfe1 = menuHilfe1->menuAction();
+    Trennzeichen1->setVisible(false);
+    Position1->setVisible(false);
+    ilgungsgbeginn1->setVisible(false);
+    for (QLineEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        result->setFocusPolicy(Qt::ClickFocus);
+    CalcButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    TableButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ExitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setFixedSize(440, 243 + menuBar()->sizeHint().height());
+    ConnectHandlers();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::ConnectHandlers() {
+    using platform::On;
+    On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
+    On(TableButton, &QPushButton::clicked, this, [this] { TableButtonClick(); });
+    On(ExitButton, &QPushButton::clicked, this, [this] { close(); });
+    for (platform::TEdit *input : {Edit1, Edit2, Edit3, Edit4})
+        On(input, &platform::TEdit::Change, this, [this] { EditChange(); });
+    platform::OnRadioClick(RadioGroup1, this, [this] { RadioGroup1Click(); });
+    const std::pair<QAction *, void (TMainForm::*)()> items[] = {
+        {LaufzeitJahre, &TMainForm::LaufzeitJahreClick},
+        {LaufzeitMonate, &TMainForm::LaufzeitMonateClick},
+        {Optionen1, &TMainForm::Optionen1Click},
+        {Menu1mTbeginn, &TMainForm::Menu1mTbeginnClick},
+        {Menu1oTbeginn, &TMainForm::Menu1oTbeginnClick},
+        {Vordergrund, &TMainForm::VordergrundClick},
+        {Tilgungsvergleich1, &TMainForm::Tilgungsvergleich1Click},
+        {Zinsverrechnung1, &TMainForm::Zinsverrechnung1Click},
+        {Sondertilgung1, &TMainForm::Sondertilgung1Click},
+        {Nebenkosten1, &TMainForm::Nebenkosten1Click},
+        {Laufzeiten1, &TMainForm::Laufzeiten1Click},
+        {Kopieren1, &TMainForm::Kopieren1Click},
+        {Export1, &TMainForm::Export1Click},
+        {Import1, &TMainForm::Import1Click},
+        {Neu1, &TMainForm::Neu1Click},
+        {HelpMemo, &TMainForm::HelpMemoClick},
+        {Menu1Readme, &TMainForm::Menu1ReadmeClick},
+        {Menu1About, &TMainForm::Menu1AboutClick},
+    };
+    for (auto [action, handler] : items)
+        On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+}
+
+void TMainForm::FormCreate() {
+    firstActivation_ = true;
+    programDirectory_ = QDir::currentPath();
+    SetDurationUnit(true);
+    Kopieren1->setEnabled(false);
+    Export1->setEnabled(false);
+    // Without a settings file: no separators, elapsed labels, preference "Datum".
+    Menu1Tzeichen->setChecked(false);
+    SetCalendarLabels(false);
+    Menu1Datum1->setChecked(true);
+    Menu1Zeitdauer1->setChecked(false);
+    Menu1LetzteEinstellung1->setChecked(false);
+    PositionenMerken->setChecked(false);
+    platform::CentreOnScreen(this);
+}
+
+void TMainForm::FormDestroy() {}
+
+void TMainForm::FormActivate() {
+    if (Forms().CmpForm1) Forms().CmpForm1->Label1->clear();
+    if (Forms().CmpForm2) Forms().CmpForm2->Label1->clear();
+    if (firstActivation_) {
+        setWindowTitle(ToQ(ToUtf8(Unscramble(std::u32string_view(kTitle, std::size(kTitle))))));
+        SetMode(0);
+        firstActivation_ = false;
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+    event->accept();
+    emit Closed();
+}
+
+int TMainForm::Mode() const { return platform::RadioIndex(RadioGroup1); }
+
+void TMainForm::SetMode(int index) { platform::SetRadioIndex(RadioGroup1, index); }
+
+void TMainForm::SetDurationUnit(bool years) {
+    LaufzeitJahre->setChecked(years);
+    LaufzeitMonate->setChecked(!years);
+}
+
+void TMainForm::SetCalendarLabels(bool calendar) {
+    Menu1mTbeginn->setChecked(calendar);
+    Menu1oTbeginn->setChecked(!calendar);
+}
+
+void TMainForm::ClearResults() {
+    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) result->Clear();
+}
+
+void TMainForm::EnableRepaymentField(bool enabled) {
+    Label3->setEnabled(enabled);
+    Edit3->setEnabled(enabled);
+}
+
+void TMainForm::EditChange() {
+    MLabel1->setText(QStringLiteral("mod"));
+    MLabel2->setText(QStringLiteral("mod"));
+    Kopieren1->setEnabled(false);
+    Export1->setEnabled(false);
+}
+
+void TMainForm::CalcButtonClick() {
+    ClearResults();
+    const int mode = Mode();
+    const bool repaymentGiven = mode == 0 || mode == 3;
+    const bool years = UnitYears(), sep = Thousands();
+    for (platform::TEdit *field : {Edit1, Edit2, repaymentGiven ? Edit3 : Edit4}) {
+        if (field->text().isEmpty()) {
+            field->setFocus();
+            return;
+        }
+    }
+    if (mode == 3 && Edit4->text().isEmpty()) {
+        Edit4->setFocus();
+        return;
+    }
+    auto refuse = [](platform::TEdit *field) {
+        field->Clear();
+        field->setFocus();
+    };
+    const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
+    if (P < 1000) return refuse(Edit1);
+    Edit1->SetText(ToQ(FormatAmount(P, sep)));
+    const double Z = double(ParseNumber(ToStd(Edit2->text())));
+    if (Z < -10 || Z > 150) {
+        ShowMessage(MsgRateOutOfRange());
+        return refuse(Edit2);
+    }
+    double T = 0, R = 0;
+    std::int32_t N = 0;
+    if (repaymentGiven) {
+        T = double(ParseNumber(ToStd(Edit3->text())));
+        if (T < 0.1L || T > 150) {
+            ShowMessage(MsgRepaymentOutOfRange());
+            return refuse(Edit3);
+        }
+        if (ext(Z) + T < 0.1L) {
+            ShowMessage(MsgSumOutOfRange());
+            return refuse(Edit3);
+        }
+    } else if (mode == 1) {
+        N = ParseWholeNumber(ToStd(Edit4->text()));
+        if (N < 1) return refuse(Edit4);
+    } else {
+        R = double(ReadAmountField(ToStd(Edit4->text()), sep));
+        if (R > 0.95L * P || R < 0.01L) return refuse(Edit4);
+        Edit4->SetText(ToQ(FormatAmount(R, sep)));
+    }
+
+    auto rejectFoundRate = [this] {
+        Edit3->Clear();
+        Edit4->Clear();
+        EnableRepaymentField(false);
+        Edit4->setFocus();
+    };
+    LoanRun run;
+    switch (mode) {
+    case 0:
+        run = RunToEnd(P, Z, Instalment(Z, T, P), years);
+        break;
+    case 1: {
+        Edit4->SetText(ToQ(GeneralNumberText(N)));
+        RateSearch search = SearchRepaymentRate(P, Z, N, years);
+        for (ext shown : search.passRates) {
+            EnableRepaymentField(true);
+            Edit3->SetText(ToQ(GeneralNumberText(shown)));
+        }
+        run = search.run;
+        const ext found = ParseNumber(ToStd(Edit3->text()));
+        if (found < 0.1L || found > 150) return rejectFoundRate();
+        break;
+    }
+    case 2: {
+        T = ImpliedRepaymentRate(R, P, Z);
+        if (T < 0.1L) return rejectFoundRate();
+        Edit3->SetText(ToQ(GeneralNumberText(ShownRate(T))));
+        run = RunToEnd(P, Z, R, years);
+        EnableRepaymentField(true);
+        break;
+    }
+    default:
+        N = ParseWholeNumber(ToStd(Edit4->text()));
+        run = QueryTerm(P, Z, Instalment(Z, T, P), N, years);
+        break;
+    }
+
+    const MainResultTexts texts = FormatMainResults(run, P, mode == 3, sep);
+    Edit5->SetText(ToQ(texts.instalment));
+    Edit6->SetText(ToQ(texts.term));
+    Edit7->SetText(ToQ(texts.interestSum));
+    Edit8->SetText(ToQ(texts.repaymentSum));
+    Edit9->SetText(ToQ(texts.total));
+    if (mode == 3)
+        Edit10->SetText(ToQ(texts.remaining));
+    else
+        Edit10->Clear();
+    if (mode == 0) Edit4->Clear();
+
+    MLabel1->clear();
+    const ext shownRepayment = ParseNumber(ToStd(Edit3->text()));
+    if (shownRepayment < 0.1L || shownRepayment > 150) {
+        ShowMessage(MsgRepaymentOutOfRange());
+        return;
+    }
+    if (ParseNumber(ToStd(Edit2->text())) + shownRepayment < 0.1L) {
+        ShowMessage(MsgSumOutOfRange());
+        return;
+    }
+    Kopieren1->setEnabled(true);
+    Export1->setEnabled(true);
+}
+
+void TMainForm::RadioGroup1Click() {
+    ClearResults();
+    const int mode = Mode();
+    const bool repaymentGiven = mode == 0 || mode == 3;
+    if (!repaymentGiven) Edit3->Clear();
+    EnableRepaymentField(repaymentGiven);
+    Edit3->setReadOnly(!repaymentGiven);
+    Edit4->Clear();
+    Edit4->setEnabled(mode != 0);
+    Label4->setEnabled(mode != 0);
+    Label4->setText(mode == 2 ? QStringLiteral("Monatliche Rate (€)") : TermCaption(UnitYears()));
+    Edit10->setEnabled(mode == 3);
+    Label10->setEnabled(mode == 3);
+    switch (mode) {
+    case 0:
+        if (Edit1->text().isEmpty()) Edit1->setFocus();
+        break;
+    case 1:
+    case 2:
+        (Edit1->text().isEmpty() ? Edit1 : Edit4)->setFocus();
+        break;
+    default:
+        for (platform::TEdit *field : {Edit1, Edit3, Edit4}) {
+            if (field->text().isEmpty()) {
+                field->setFocus();
+                break;
+            }
+        }
+    }
+}
+
+void TMainForm::LaufzeitJahreClick() { SwitchDurationUnit(true); }
+
+void TMainForm::LaufzeitMonateClick() { SwitchDurationUnit(false); }
+
+void TMainForm::SwitchDurationUnit(bool years) {
+    SetDurationUnit(years);
+    const int mode = Mode();
+    if (mode == 0) Label4->setText(TermCaption(years));
+    if (mode == 1 || mode == 3) {
+        Label4->setText(TermCaption(years));
+        Edit4->Clear();
+        Edit4->setFocus();
+        ClearResults();
+    }
+}
+
+void TMainForm::Optionen1Click() {
+    auto *dialog = new TOpForm(this);
+    platform::CentreOver(dialog, this);
+    platform::desktop().RunModal(dialog);
+    delete dialog;
+}
+
+void TMainForm::Menu1mTbeginnClick() {
+    TDatForm *dialog = Forms().DatForm;
+    if (dialog) {
+        platform::CentreOver(dialog, this);
+        platform::desktop().RunModal(dialog);
+    }
+    SetCalendarLabels(true);
+}
+
+void TMainForm::Menu1oTbeginnClick() { SetCalendarLabels(false); }
+
+void TMainForm::VordergrundClick() {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, Vordergrund->isChecked());
+    if (visible) show();
+}
+
+bool TMainForm::CheckAmountAndRate() {
+    const double P = double(ParseNumber(StripDots(ToStd(Edit1->text()))));
+    if (P < 1000) {
+        ShowMessage(MsgAmountOutOfRange());
+        return false;
+    }
+    const ext Z = ParseNumber(ToStd(Edit2->text()));
+    if (Z < -10 || Z > 150) {
+        ShowMessage(MsgRateOutOfRange());
+        return false;
+    }
+    return true;
+}
+
+bool TMainForm::CheckRepayment() {
+    const ext T = ParseNumber(ToStd(Edit3->text()));
+    if (T < 0.1L || T > 150) {
+        ShowMessage(MsgRepaymentOutOfRange());
+        return false;
+    }
+    if (T + ParseNumber(ToStd(Edit2->text())) < 0.1L) {
+        ShowMessage(MsgSumOutOfRange());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Tilgungsvergleich1Click() {
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+        return ShowMessage(MsgNeedAmountAndRate());
+    if (!CheckAmountAndRate()) return;
+    Forms().CmpForm1->Label1->setText(QStringLiteral("NeuRechn1"));
+    Forms().CmpForm1->Show();
+}
+
+// Empty main inputs or out-of-range values end the command with a message.
+bool TMainForm::CheckMainInputs() {
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
+        ShowMessage(MsgNeedAmountRateRepayment());
+        return false;
+    }
+    return CheckAmountAndRate() && CheckRepayment();
+}
+
+void TMainForm::Zinsverrechnung1Click() {
+    if (!CheckMainInputs()) return;
+    Forms().CmpForm2->Label1->setText(QStringLiteral("NeuRechn2"));
+    Forms().CmpForm2->Show();
+}
+
+void TMainForm::Sondertilgung1Click() {
+    if (!CheckMainInputs()) return;
+    const int mode = Mode();
+    if (!UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    Forms().SotiForm->Show();
+}
+
+void TMainForm::Nebenkosten1Click() {
+    platform::CentreOver(Forms().BFinForm, this);
+    Forms().BFinForm->Show();
+}
+
+void TMainForm::Laufzeiten1Click() { Forms().ZBForm->Show(); }
+
+void TMainForm::TableButtonClick() {}
+
+void TMainForm::Kopieren1Click() {}
+
+void TMainForm::Export1Click() {}
+
+void TMainForm::Import1Click() {}
+
+void TMainForm::Neu1Click() {
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
+                                   Edit10})
+        field->Clear();
+    Edit1->setFocus();
+    SetMode(0);
+}
+
+void TMainForm::HelpMemoClick() { Forms().MemoForm->Show(); }
+
+void TMainForm::Menu1ReadmeClick() {}
+
+void TMainForm::Menu1AboutClick() {
+    auto *box = new TAboutForm(this);
+    platform::CentreOver(box, this);
+    platform::desktop().RunModal(box);
+    delete box;
+}

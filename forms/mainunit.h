@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "ui_mainunit.h"
+
+#include <QMainWindow>
+
+class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
+    Q_OBJECT
+  public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The mode (RadioGroup1's item index); setting another one runs RadioGroup1Click.
+    int Mode() const;
+    void SetMode(int index);
+    bool Thousands() const { return Menu1Tzeichen->isChecked(); }
+    bool UnitYears() const { return LaufzeitJahre->isChecked(); }
+    bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
+    // The working directory at start: folder of the settings file and the readme.
+    QString ProgramDirectory() const { return programDirectory_; }
+
+    void CalcButtonClick();
+    void RadioGroup1Click();
+    void TableButtonClick();
+    void EditChange();
+    void LaufzeitJahreClick();
+    void LaufzeitMonateClick();
+    void Optionen1Click();
+    void Menu1mTbeginnClick();
+    void Menu1oTbeginnClick();
+    void VordergrundClick();
+    void Tilgungsvergleich1Click();
+    void Zinsverrechnung1Click();
+    void Sondertilgung1Click();
+    void Nebenkosten1Click();
+    void Laufzeiten1Click();
+    void Kopieren1Click();
+    void Export1Click();
+    void Import1Click();
+    void Neu1Click();
+    void HelpMemoClick();
+    void Menu1ReadmeClick();
+    void Menu1AboutClick();
+
+    // Items that open a submenu.
+    QAction *Einstellungen1, *Trennzeichen1, *Position1, *ilgungsgbeginn1, *Ansicht1, *Extras1,
+        *MenuTilbeginn, *Vergleich1, *Hilfe1;
+
+  signals:
+    void Closed();
+
+  protected:
+    void FormActivate() override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void FormCreate();
+    void FormDestroy();
+    void ConnectHandlers();
+    void SetDurationUnit(bool years);
+    void SetCalendarLabels(bool calendar);
+    // The checks shared by the commands that open the comparison and special repayment
+    // windows; false after a message.
+    bool CheckAmountAndRate();
+    bool CheckRepayment();
+    bool CheckMainInputs();
+    void SwitchDurationUnit(bool years);
+    void ClearResults();
+    void EnableRepaymentField(bool enabled);
+
+    bool firstActivation_ = true;
+    QString programDirectory_;
+};

@@ -1,0 +1,6 @@
+#include "memounit.h"
+
+TMemoForm::TMemoForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
+    setObjectName(QStringLiteral("TMemoForm"));
+    setWindowTitle(QStringLiteral("Programmbeschreibung"));
+}

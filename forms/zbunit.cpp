@@ -1,0 +1,6 @@
+#include "zbunit.h"
+
+TZBForm::TZBForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+    setObjectName(QStringLiteral("TZBForm"));
+    setWindowTitle(QStringLiteral("Berechnung mit Laufzeiten"));
+}
