@@ -23,7 +23,14 @@ void SetLeftTop(QWidget *w, int left, int top);
 // Outer size; the client area is what remains inside the frame.
 void SetOuterSize(QWidget *w, int width, int height);
 
-template <class Base> class Form : public Base {
+// What a modal runner needs of any window: its activation handler.
+class Activatable {
+  public:
+    virtual ~Activatable() = default;
+    virtual void RunActivate() = 0;
+};
+
+template <class Base> class Form : public Base, public Activatable {
   public:
     using Base::Base;
 
@@ -40,7 +47,7 @@ template <class Base> class Form : public Base {
     }
 
     // Runs the activation handler now, as when the window became active.
-    void RunActivate() { Guard([this] { FormActivate(); }); }
+    void RunActivate() override { Guard([this] { FormActivate(); }); }
 
   protected:
     virtual void FormActivate() {}

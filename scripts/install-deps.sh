@@ -1,0 +1,18 @@
+#!/bin/bash
+# Installs the Debian 12 packages that building, running and testing Tilgora need.
+set -euo pipefail
+packages=(
+  build-essential cmake qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
+  libbenchmark-dev fonts-dejavu-core xvfb xauth imagemagick
+  desktop-file-utils appstream dpkg-dev file
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [[ $(id -u) -ne 0 ]] && SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

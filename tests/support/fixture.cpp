@@ -1,0 +1,54 @@
+#include "fixture.h"
+
+#include "app/startup.h"
+#include "mainunit.h"
+#include "registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+AppFixture::AppFixture(const QByteArray *settings) {
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    if (settings) {
+        QFile file(dir_.filePath(QStringLiteral("tilgora.ini")));
+        if (file.open(QIODevice::WriteOnly)) file.write(*settings);
+    }
+    platform::SetDesktop(&desktop);
+    platform::SetApplicationTitle(QStringLiteral("Tilgora"));
+    app::CreateForms();
+    running_ = true;
+    Forms().MainForm->Show();
+}
+
+AppFixture::~AppFixture() {
+    Shutdown();
+    platform::SetDesktop(nullptr);
+    QDir::setCurrent(previousDir_);
+}
+
+void AppFixture::Shutdown() {
+    if (!running_) return;
+    running_ = false;
+    app::DestroyForms();
+}
+
+TMainForm *AppFixture::main() const { return Forms().MainForm; }
+
+void Type(QWidget *field, const QString &text) {
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) edit->selectAll();
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(field, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void Click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void Trigger(QAction *item) {
+    if (item->isEnabled()) item->trigger();
+}

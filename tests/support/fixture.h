@@ -1,0 +1,38 @@
+#pragma once
+// Builds all windows offscreen in a fresh working directory, with the scripted
+// desktop installed; the main window is shown and activated as at start.
+
+#include "scripted_desktop.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+class TMainForm;
+
+class AppFixture {
+  public:
+    // `settings`: content of tilgora.ini placed in the working directory before start.
+    explicit AppFixture(const QByteArray *settings = nullptr);
+    ~AppFixture();
+    AppFixture(const AppFixture &) = delete;
+    AppFixture &operator=(const AppFixture &) = delete;
+
+    ScriptedDesktop desktop;
+    TMainForm *main() const;
+    QString workDir() const { return dir_.path(); }
+    // Destroys the windows now (writing the settings), as at the program's end.
+    void Shutdown();
+
+  private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    bool running_ = false;
+};
+
+// Replaces the field's text by typing, as a person does (select all, then keys).
+void Type(QWidget *field, const QString &text);
+void Click(QAbstractButton *button);
+void Trigger(QAction *item);
