@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -10,5 +11,8 @@ class TDatForm : public platform::Form<QDialog> {
     Q_OBJECT
   public:
     explicit TDatForm(QWidget *parent = nullptr);
+    // Start month and year of calendar labels.
+    QComboBox *ComboBox1 = nullptr;
+    QComboBox *ComboBox2 = nullptr;
 
 };
