@@ -2,7 +2,13 @@
 
 #include "platform/desktop.h"
 
+#include <QGuiApplication>
+
 namespace platform {
+
+bool IsOffscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 
 int Left(const QWidget *w) { return w->frameGeometry().left(); }
 int Top(const QWidget *w) { return w->frameGeometry().top(); }

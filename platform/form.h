@@ -13,6 +13,8 @@ namespace platform {
 
 // Places `w` centred over `over` (frames), whole-number division as the windows expect.
 void CentreOver(QWidget *w, const QWidget *over);
+// Tests run on the offscreen platform, which has no stacking order.
+bool IsOffscreen();
 void CentreOnScreen(QWidget *w);
 
 int Left(const QWidget *w);
@@ -38,7 +40,7 @@ template <class Base> class Form : public Base, public Activatable {
     void Show() {
         const bool wasActive = this->isVisible() && this->isActiveWindow();
         this->show();
-        this->raise();
+        if (!IsOffscreen()) this->raise();
         this->activateWindow();
         if (!wasActive) {
             activatedByShow_ = true;
