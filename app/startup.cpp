@@ -23,7 +23,9 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-static void InitResources() { Q_INIT_RESOURCE(tilgora); }
+static void InitResources() {
+    Q_INIT_RESOURCE(tilgora);
+}
 
 FormRegistry &Forms() {
     static FormRegistry registry;

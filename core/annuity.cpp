@@ -1,6 +1,9 @@
 #include "core/annuity.h"
 
 #include <climits>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 namespace tilgora {
 
@@ -18,7 +21,8 @@ void CountMonth(LoanRun &run, bool countYears) {
 
 } // namespace
 
-LoanRun RunToEnd(double amount, double rate, double instalment, bool countYears) {
+LoanRun RunToEnd(double amount, double rate, double instalment, bool countYears,
+                 std::int64_t monthLimit) {
     LoanRun run;
     run.instalment = instalment;
     double S = amount;
@@ -26,7 +30,7 @@ LoanRun RunToEnd(double amount, double rate, double instalment, bool countYears)
         CountMonth(run, countYears);
         MonthStep step = StepMonth(S, rate, instalment);
         // A balance that does not decrease never reaches zero.
-        if (!(step.balance < S) || run.months == INT32_MAX) {
+        if (!(step.balance < S) || run.months == INT32_MAX || run.months > monthLimit) {
             run.paidOff = step.balance <= 0;
             S = step.balance;
             break;
@@ -65,19 +69,52 @@ LoanRun QueryTerm(double amount, double rate, double instalment, std::int32_t te
 
 RateSearch SearchRepaymentRate(double amount, double rate, std::int32_t term, bool unitYears) {
     RateSearch result{};
-    double h = 10, T = 0;
+    // A trial that runs past the wanted term cannot fit; it is cut off there.
+    const std::int64_t limit = unitYears ? 12 * std::int64_t(term) : std::int64_t(term);
     auto fits = [&](const LoanRun &run) {
         if (!run.paidOff) return false;
         if (unitYears) return !(ext(term) < ext(run.months) / 12.0L);
         return run.months <= term;
     };
+    // Trials with the same instalment have the same run.
+    std::map<double, LoanRun> runs;
+    auto runOf = [&](double T) -> const LoanRun & {
+        const double R = Instalment(rate, T, amount);
+        auto found = runs.find(R);
+        if (found == runs.end())
+            found = runs.emplace(R, RunToEnd(amount, rate, R, unitYears, limit)).first;
+        return found->second;
+    };
+    double h = 10, T = 0;
     for (int pass = 1; pass <= 5; ++pass) {
         h = double(ext(h) / 10.0L);
-        do {
-            T = double(ext(T) + h);
-            if (ext(rate) + T < 0.1L) T = double(0.1L - rate);
-            result.run = RunToEnd(amount, rate, Instalment(rate, T, amount), unitYears);
-        } while (!fits(result.run));
+        // The pass climbs T := T + h (stored; raised to 0.1 - Z where the sum is below 0.1)
+        // until a trial fits. A larger rate never lengthens the term, so the first fitting
+        // trial is found by doubling and halving instead of trying every step.
+        std::vector<double> trials;
+        auto trial = [&](std::size_t k) {
+            while (trials.size() <= k) {
+                double next = double(ext(trials.empty() ? T : trials.back()) + h);
+                if (ext(rate) + next < 0.1L) next = double(0.1L - rate);
+                trials.push_back(next);
+            }
+            return trials[k];
+        };
+        std::size_t failed = SIZE_MAX, fitting = 0;
+        while (!fits(runOf(trial(fitting)))) {
+            failed = fitting;
+            fitting = 2 * fitting + 1;
+        }
+        std::size_t low = failed == SIZE_MAX ? 0 : failed + 1;
+        while (low < fitting) {
+            const std::size_t mid = low + (fitting - low) / 2;
+            if (fits(runOf(trial(mid))))
+                fitting = mid;
+            else
+                low = mid + 1;
+        }
+        T = trial(fitting);
+        result.run = runOf(T);
         result.passRates[pass - 1] = ShownRate(T);
         T = double(ext(T) - 2 * ext(h));
         if (T < 0) T = 0;

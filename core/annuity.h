@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -36,12 +37,13 @@ struct LoanRun {
     bool paidOff = true;     // false: the balance stopped decreasing, the loan never ends
 };
 
-// Runs the loan month by month until the balance is zero or below.
-LoanRun RunToEnd(double amount, double rate, double instalment, bool countYears);
+// Runs the loan month by month until the balance is zero or below. A run that passes
+// `monthLimit` months stops there, unpaid.
+LoanRun RunToEnd(double amount, double rate, double instalment, bool countYears,
+                 std::int64_t monthLimit = INT64_MAX);
 
 // State after a term of `term` years (unit years) or months; at least one month.
-LoanRun QueryTerm(double amount, double rate, double instalment, std::int32_t term,
-                  bool unitYears);
+LoanRun QueryTerm(double amount, double rate, double instalment, std::int32_t term, bool unitYears);
 
 struct RateSearch {
     ext passRates[5]; // Round(T * 10000) / 10000 where each pass stopped
@@ -56,7 +58,9 @@ inline double ImpliedRepaymentRate(double instalment, double amount, double rate
     return double(ext(instalment) / amount * 1200.0L - rate);
 }
 
-inline ext ShownRate(double repayment) { return ext(Round(ext(repayment) * 10000)) / 10000.0L; }
+inline ext ShownRate(double repayment) {
+    return ext(Round(ext(repayment) * 10000)) / 10000.0L;
+}
 
 // The texts of the result fields Edit5, Edit7, Edit8, Edit9 and Edit10.
 struct MainResultTexts {

@@ -35,7 +35,9 @@ inline Message MsgNeedAmountRateRepayment() {
 inline Message MsgNeedTermInYears() {
     return {BoxKind::Plain, "Für diese Berechnung Laufzeit in Jahren angeben."};
 }
-inline Message MsgNoFileAccess() { return {BoxKind::Error, "Kein Dateizugriff"}; }
+inline Message MsgNoFileAccess() {
+    return {BoxKind::Error, "Kein Dateizugriff"};
+}
 inline Message MsgFormatIncompatible() {
     return {BoxKind::Error, "Datenformat nicht kompatibel."};
 }

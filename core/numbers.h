@@ -37,7 +37,9 @@ ext CentRound(ext x);
 
 std::string FormatAmount(ext x, bool thousandsOption);
 // Two decimals, never grouped, for fields that always show the plain pattern.
-inline std::string FormatPlainAmount(ext x) { return FormatAmount(x, false); }
+inline std::string FormatPlainAmount(ext x) {
+    return FormatAmount(x, false);
+}
 std::string GeneralNumberText(ext x);
 std::string TermText(std::int32_t months, std::int32_t years);
 std::string TwoDigits(std::int32_t n);

@@ -11,14 +11,16 @@ constexpr std::size_t kCycleLength = sizeof kCycle / sizeof kCycle[0];
 
 std::u32string Scramble(std::u32string_view plain) {
     std::u32string out(plain);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] += char32_t(kCycle[i % kCycleLength]);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] += char32_t(kCycle[i % kCycleLength]);
     std::reverse(out.begin(), out.end());
     return out;
 }
 
 std::u32string Unscramble(std::u32string_view stored) {
     std::u32string out(stored.rbegin(), stored.rend());
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] -= char32_t(kCycle[i % kCycleLength]);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] -= char32_t(kCycle[i % kCycleLength]);
     return out;
 }
 

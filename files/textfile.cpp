@@ -37,8 +37,9 @@ std::optional<QString> AskExportPath(const QString &title, const QString &filter
         platform::BoxRequest warning;
         warning.kind = tilgora::BoxKind::Warning;
         warning.caption = QString::fromUtf8(tilgora::BoxCaption(tilgora::BoxKind::Warning));
-        warning.text = QFileInfo(path).fileName() +
-                       QStringLiteral("\r\nDatei bereits vorhanden.\r\nDie Daten werden überschrieben.");
+        warning.text =
+            QFileInfo(path).fileName() +
+            QStringLiteral("\r\nDatei bereits vorhanden.\r\nDie Daten werden überschrieben.");
         warning.okCancel = true;
         if (!platform::desktop().MessageBox(warning)) return std::nullopt;
     }

@@ -47,7 +47,8 @@ class QtDesktop final : public Desktop {
         } else {
             box.setEscapeButton(ok);
         }
-        if (request.whiteBackground) box.setStyleSheet(QStringLiteral("QMessageBox { background: white; }"));
+        if (request.whiteBackground)
+            box.setStyleSheet(QStringLiteral("QMessageBox { background: white; }"));
         if (request.topLeft || request.centreOver) {
             box.adjustSize();
             QPoint at = request.topLeft.value_or(QPoint());
@@ -117,10 +118,16 @@ Desktop *g_desktop = &g_qtDesktop;
 
 } // namespace
 
-Desktop &desktop() { return *g_desktop; }
-void SetDesktop(Desktop *replacement) { g_desktop = replacement ? replacement : &g_qtDesktop; }
+Desktop &desktop() {
+    return *g_desktop;
+}
+void SetDesktop(Desktop *replacement) {
+    g_desktop = replacement ? replacement : &g_qtDesktop;
+}
 
-QString ApplicationTitle() { return g_title; }
+QString ApplicationTitle() {
+    return g_title;
+}
 void SetApplicationTitle(const QString &title) {
     g_title = title;
     QApplication::setApplicationName(title);
@@ -135,8 +142,12 @@ void ShowMessage(const tilgora::Message &message) {
     desktop().MessageBox(request);
 }
 
-void ShowError(const QString &text) { ShowMessage({BoxKind::Error, text.toStdString()}); }
+void ShowError(const QString &text) {
+    ShowMessage({BoxKind::Error, text.toStdString()});
+}
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 } // namespace platform

@@ -25,9 +25,9 @@ struct BoxRequest {
     BoxKind kind = BoxKind::Information;
     QString caption;
     QString text;
-    bool okCancel = false;             // OK and "Abbrechen" instead of OK alone
-    std::optional<QPoint> topLeft;     // placed with this corner
-    std::optional<QRect> centreOver;   // centred over this frame
+    bool okCancel = false;           // OK and "Abbrechen" instead of OK alone
+    std::optional<QPoint> topLeft;   // placed with this corner
+    std::optional<QRect> centreOver; // centred over this frame
     bool whiteBackground = false;
 };
 

@@ -49,7 +49,9 @@ template <class Base> class Form : public Base, public Activatable {
     }
 
     // Runs the activation handler now, as when the window became active.
-    void RunActivate() override { Guard([this] { FormActivate(); }); }
+    void RunActivate() override {
+        Guard([this] { FormActivate(); });
+    }
 
   protected:
     virtual void FormActivate() {}

@@ -46,7 +46,8 @@ void GridModel::Reset(const std::function<void()> &change) {
 
 void GridModel::CellChanged(int col, int row) {
     if (row < fixedRows) {
-        if (col >= fixedCols) emit headerDataChanged(Qt::Horizontal, col - fixedCols, col - fixedCols);
+        if (col >= fixedCols)
+            emit headerDataChanged(Qt::Horizontal, col - fixedCols, col - fixedCols);
         return;
     }
     if (col < fixedCols) {
@@ -122,7 +123,8 @@ void TStringGrid::SetCell(int col, int row, const QString &text) {
 
 void TStringGrid::ClearCells() {
     auto change = [&] {
-        for (QString &cell : model_->cells) cell.clear();
+        for (QString &cell : model_->cells)
+            cell.clear();
     };
     if (batch_ > 0)
         change();
@@ -182,10 +184,13 @@ void TStringGrid::ApplyLayout() {
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setFixedHeight(rowHeight_ + 1);
     if (fc > 0) verticalHeader()->setFixedWidth(widths_[0]);
-    for (int c = fc; c < model_->cols; ++c) setColumnWidth(c - fc, widths_[c]);
+    for (int c = fc; c < model_->cols; ++c)
+        setColumnWidth(c - fc, widths_[c]);
 }
 
-int TStringGrid::TopRow() const { return verticalScrollBar()->value() + model_->fixedRows; }
+int TStringGrid::TopRow() const {
+    return verticalScrollBar()->value() + model_->fixedRows;
+}
 
 void TStringGrid::SetTopRow(int row) {
     verticalScrollBar()->setValue(std::max(0, row - model_->fixedRows));

@@ -17,7 +17,7 @@ class GridModel final : public QAbstractTableModel {
     explicit GridModel(QObject *parent = nullptr);
 
     int cols = 5, rows = 5, fixedCols = 1, fixedRows = 1;
-    std::vector<QString> cells; // row-major, rows * cols
+    std::vector<QString> cells;            // row-major, rows * cols
     std::vector<Qt::Alignment> alignments; // per column
 
     const QString &Cell(int col, int row) const { return cells[std::size_t(row) * cols + col]; }

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void ReportFailure(const char *what) { ShowError(QString::fromUtf8(what)); }
+void ReportFailure(const char *what) {
+    ShowError(QString::fromUtf8(what));
+}
 
 } // namespace platform

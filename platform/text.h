@@ -6,7 +6,11 @@
 
 namespace platform {
 
-inline std::string ToStd(const QString &text) { return text.toStdString(); }
-inline QString ToQ(const std::string &text) { return QString::fromStdString(text); }
+inline std::string ToStd(const QString &text) {
+    return text.toStdString();
+}
+inline QString ToQ(const std::string &text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace platform

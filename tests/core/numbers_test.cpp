@@ -28,8 +28,8 @@ class NumbersTest : public QObject {
 
     void parseNumberRejects_data() {
         QTest::addColumn<QString>("text");
-        for (const char *bad : {"abc", "", " ", "1,2,3", "100.000", "1e", "12a", "--1", "1 2", ",",
-                                "4.5", "1e99999"})
+        for (const char *bad :
+             {"abc", "", " ", "1,2,3", "100.000", "1e", "12a", "--1", "1 2", ",", "4.5", "1e99999"})
             QTest::newRow(bad) << QString::fromLatin1(bad);
     }
     void parseNumberRejects() {
@@ -38,7 +38,8 @@ class NumbersTest : public QObject {
             ParseNumber(text.toStdString());
             QFAIL("no error");
         } catch (const ConversionError &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' ist kein gültiger Gleitkommawert");
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     "'" + text + "' ist kein gültiger Gleitkommawert");
         }
     }
 

@@ -23,7 +23,7 @@ void Enter(TMainForm *m, int mode, const Inputs &in) {
 
 QStringList Results(TMainForm *m) {
     return {m->Edit3->text(), m->Edit4->text(), m->Edit5->text(), m->Edit6->text(),
-            m->Edit7->text(),  m->Edit8->text(), m->Edit9->text(), m->Edit10->text()};
+            m->Edit7->text(), m->Edit8->text(), m->Edit9->text(), m->Edit10->text()};
 }
 
 } // namespace
@@ -63,30 +63,36 @@ class MainUnitTest : public QObject {
         QTest::addColumn<QStringList>("results");
         const Inputs base{"100000", "5", "1", ""};
         QTest::newRow("0 years") << 0 << false << ""
-                                 << QStringList{"1", "", "500,00", "35 Jahre, 11 Monate",
-                                                "115.458,84", "100.000,00", "215.458,84", ""};
-        QTest::newRow("0 months") << 0 << true << ""
-                                  << QStringList{"1", "", "500,00", "431 Monate", "115.458,84",
-                                                 "100.000,00", "215.458,84", ""};
+                                 << QStringList{"1",          "",
+                                                "500,00",     "35 Jahre, 11 Monate",
+                                                "115.458,84", "100.000,00",
+                                                "215.458,84", ""};
+        QTest::newRow("0 months") << 0 << true << "" << QStringList{"1",          "",
+                                                                    "500,00",     "431 Monate",
+                                                                    "115.458,84", "100.000,00",
+                                                                    "215.458,84", ""};
         QTest::newRow("1 years") << 1 << false << "25"
-                                 << QStringList{"2,0152", "25", "584,60", "25 Jahre", "75.374,07",
-                                                "100.000,00", "175.374,07", ""};
+                                 << QStringList{"2,0152",    "25",         "584,60",     "25 Jahre",
+                                                "75.374,07", "100.000,00", "175.374,07", ""};
         QTest::newRow("1 months") << 1 << true << "300"
-                                  << QStringList{"2,0152", "300", "584,60", "300 Monate",
-                                                 "75.374,07", "100.000,00", "175.374,07", ""};
-        QTest::newRow("1 one year") << 1 << false << "1"
-                                    << QStringList{"97,729", "1", "8.560,75", "1 Jahr", "2.728,98",
-                                                   "100.000,00", "102.728,98", ""};
+                                  << QStringList{"2,0152",     "300",       "584,60",
+                                                 "300 Monate", "75.374,07", "100.000,00",
+                                                 "175.374,07", ""};
+        QTest::newRow("1 one year")
+            << 1 << false << "1" << QStringList{"97,729",   "1",          "8.560,75",   "1 Jahr",
+                                                "2.728,98", "100.000,00", "102.728,98", ""};
         QTest::newRow("2") << 2 << false << "500"
-                           << QStringList{"1", "500,00", "500,00", "35 Jahre, 11 Monate",
-                                          "115.458,84", "100.000,00", "215.458,84", ""};
-        QTest::newRow("3 ten years") << 3 << false << "10"
-                                     << QStringList{"1", "10", "500,00", "10 Jahre", "47.059,81",
-                                                    "12.940,19", "60.000,00", "87.059,81"};
-        QTest::newRow("3 fifty years") << 3 << false << "50"
-                                       << QStringList{"1", "50", "500,00", "35 Jahre, 11 Monate",
-                                                      "115.458,84", "100.000,00", "215.458,84",
-                                                      "0,00"};
+                           << QStringList{
+                                  "1",          "500,00",     "500,00",     "35 Jahre, 11 Monate",
+                                  "115.458,84", "100.000,00", "215.458,84", ""};
+        QTest::newRow("3 ten years")
+            << 3 << false << "10"
+            << QStringList{"1",         "10",        "500,00",    "10 Jahre",
+                           "47.059,81", "12.940,19", "60.000,00", "87.059,81"};
+        QTest::newRow("3 fifty years")
+            << 3 << false << "50"
+            << QStringList{"1",          "50",         "500,00",     "35 Jahre, 11 Monate",
+                           "115.458,84", "100.000,00", "215.458,84", "0,00"};
     }
     void modes() {
         QFETCH(int, mode);
@@ -115,10 +121,10 @@ class MainUnitTest : public QObject {
         const QString rateMsg = "Zins außerhalb des gültigen Bereichs.";
         const QString repMsg = "Tilgung außerhalb des gültigen Bereichs.";
         const QString sumMsg = "Summe aus Zins und Tilgung außerhalb des gültigen Bereichs.";
-        QTest::newRow("amount missing") << 0 << QStringList{"", "5", "1", ""} << "" << "Edit1"
-                                        << QStringList{};
-        QTest::newRow("rate missing") << 0 << QStringList{"100000", "", "1", ""} << "" << "Edit2"
-                                      << QStringList{};
+        QTest::newRow("amount missing") << 0 << QStringList{"", "5", "1", ""} << ""
+                                        << "Edit1" << QStringList{};
+        QTest::newRow("rate missing") << 0 << QStringList{"100000", "", "1", ""} << ""
+                                      << "Edit2" << QStringList{};
         QTest::newRow("repayment missing") << 0 << QStringList{"100000", "5", "", ""} << ""
                                            << "Edit3" << QStringList{};
         QTest::newRow("term missing mode 1") << 1 << QStringList{"100000", "5", "", ""} << ""
@@ -127,8 +133,8 @@ class MainUnitTest : public QObject {
                                             << "Edit4" << QStringList{};
         QTest::newRow("amount 999,99") << 0 << QStringList{"999,99", "5", "1", ""} << ""
                                        << "Edit1" << QStringList{"Edit1"};
-        QTest::newRow("rate below -10") << 0 << QStringList{"100000", "-10,01", "1", ""}
-                                        << rateMsg << "Edit2" << QStringList{"Edit2"};
+        QTest::newRow("rate below -10") << 0 << QStringList{"100000", "-10,01", "1", ""} << rateMsg
+                                        << "Edit2" << QStringList{"Edit2"};
         QTest::newRow("rate above 150") << 0 << QStringList{"100000", "150,5", "1", ""} << rateMsg
                                         << "Edit2" << QStringList{"Edit2"};
         QTest::newRow("repayment 0,09") << 0 << QStringList{"100000", "5", "0,09", ""} << repMsg
@@ -137,14 +143,15 @@ class MainUnitTest : public QObject {
                                        << "Edit3" << QStringList{"Edit3"};
         QTest::newRow("sum below 0,1") << 0 << QStringList{"100000", "-5", "1", ""} << sumMsg
                                        << "Edit3" << QStringList{"Edit3"};
-        QTest::newRow("term 0") << 1 << QStringList{"100000", "5", "", "0"} << "" << "Edit4"
-                                << QStringList{"Edit4"};
-        QTest::newRow("instalment above 95 %") << 2 << QStringList{"100000", "5", "", "95000,01"}
-                                               << "" << "Edit4" << QStringList{"Edit4"};
-        QTest::newRow("instalment below 0,01") << 2 << QStringList{"100000", "5", "", "0,001"}
-                                               << "" << "Edit4" << QStringList{"Edit4"};
-        QTest::newRow("implied rate below 0,1") << 2 << QStringList{"100000", "5", "", "420"}
-                                                << "" << "Edit4" << QStringList{"Edit3", "Edit4"};
+        QTest::newRow("term 0") << 1 << QStringList{"100000", "5", "", "0"} << ""
+                                << "Edit4" << QStringList{"Edit4"};
+        QTest::newRow("instalment above 95 %")
+            << 2 << QStringList{"100000", "5", "", "95000,01"} << ""
+            << "Edit4" << QStringList{"Edit4"};
+        QTest::newRow("instalment below 0,01") << 2 << QStringList{"100000", "5", "", "0,001"} << ""
+                                               << "Edit4" << QStringList{"Edit4"};
+        QTest::newRow("implied rate below 0,1") << 2 << QStringList{"100000", "5", "", "420"} << ""
+                                                << "Edit4" << QStringList{"Edit3", "Edit4"};
         QTest::newRow("found rate above 150") << 1 << QStringList{"100000", "5", "", "1"} << ""
                                               << "Edit4" << QStringList{"Edit3", "Edit4"};
     }
@@ -163,7 +170,8 @@ class MainUnitTest : public QObject {
             if (!inputs[i].isEmpty()) Type(fields[i], inputs[i]);
         m->Edit1->setFocus();
         Click(m->CalcButton);
-        QCOMPARE(app.desktop.TakeBoxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(m->focusWidget()->objectName(), focus);
         for (const QString &name : emptied)
             QVERIFY2(m->findChild<QLineEdit *>(name)->text().isEmpty(), qPrintable(name));
@@ -232,7 +240,7 @@ class MainUnitTest : public QObject {
         TMainForm *m = app.main();
         Enter(m, 3, {"100000", "5", "1", "10"});
         Click(m->CalcButton);
-        m->MLabel2->clear(); // as after building the schedule
+        m->MLabel2->clear();  // as after building the schedule
         Click(m->CalcButton); // same inputs, no input text changes
         QCOMPARE(m->MLabel1->text(), "");
         QCOMPARE(m->MLabel2->text(), "");
@@ -243,7 +251,8 @@ class MainUnitTest : public QObject {
         TMainForm *m = app.main();
         Enter(m, 2, {"1000", "5", "", "900"});
         Click(m->CalcButton);
-        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList{"Tilgung außerhalb des gültigen Bereichs."});
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList{"Tilgung außerhalb des gültigen Bereichs."});
         QCOMPARE(m->Edit5->text(), "900,00"); // results stay shown
         QVERIFY(!m->Kopieren1->isEnabled());
     }
@@ -255,11 +264,14 @@ class MainUnitTest : public QObject {
         QTest::addColumn<QString>("label4");
         QTest::addColumn<bool>("edit10Enabled");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("Laufzeitvorgabe") << 1 << false << true << "Laufzeit (Jahre)" << false << "Edit4";
-        QTest::newRow("Zahlungsvorgabe") << 2 << false << true << "Monatliche Rate (€)" << false
-                                         << "Edit4";
-        QTest::newRow("Laufzeitabfrage") << 3 << true << true << "Laufzeit (Jahre)" << true << "Edit4";
-        QTest::newRow("Gesamtlaufzeit") << 0 << true << false << "Laufzeit (Jahre)" << false << "Edit2";
+        QTest::newRow("Laufzeitvorgabe")
+            << 1 << false << true << "Laufzeit (Jahre)" << false << "Edit4";
+        QTest::newRow("Zahlungsvorgabe")
+            << 2 << false << true << "Monatliche Rate (€)" << false << "Edit4";
+        QTest::newRow("Laufzeitabfrage")
+            << 3 << true << true << "Laufzeit (Jahre)" << true << "Edit4";
+        QTest::newRow("Gesamtlaufzeit")
+            << 0 << true << false << "Laufzeit (Jahre)" << false << "Edit2";
     }
     void modeSwitch() {
         QFETCH(int, mode);
@@ -316,7 +328,8 @@ class MainUnitTest : public QObject {
         Trigger(m->Neu1);
         QCOMPARE(m->Mode(), 0);
         QVERIFY(m->Edit3->isEnabled() && !m->Edit3->isReadOnly());
-        for (QLineEdit *field : m->findChildren<QLineEdit *>()) QVERIFY(field->text().isEmpty());
+        for (QLineEdit *field : m->findChildren<QLineEdit *>())
+            QVERIFY(field->text().isEmpty());
         QCOMPARE(m->focusWidget(), m->Edit1);
     }
 
@@ -330,25 +343,22 @@ class MainUnitTest : public QObject {
                              "erforderlich.";
         const QString three = "Für die Berechnung sind Vorgaben von Betrag, Zins und Tilgung im "
                               "Hauptfenster erforderlich.";
-        QTest::newRow("Vergleich opens with dots") << "Tilgungsvergleich1"
-                                                   << QStringList{"100.000", "5", ""} << 0 << false
-                                                   << "";
-        QTest::newRow("Vergleich without rate") << "Tilgungsvergleich1"
-                                                << QStringList{"100000", "", ""} << 0 << false
-                                                << both;
-        QTest::newRow("Vergleich small amount") << "Tilgungsvergleich1"
-                                                << QStringList{"999", "5", ""} << 0 << false
-                                                << "Betrag außerhalb des gültigen Bereichs.";
+        QTest::newRow("Vergleich opens with dots")
+            << "Tilgungsvergleich1" << QStringList{"100.000", "5", ""} << 0 << false << "";
+        QTest::newRow("Vergleich without rate")
+            << "Tilgungsvergleich1" << QStringList{"100000", "", ""} << 0 << false << both;
+        QTest::newRow("Vergleich small amount")
+            << "Tilgungsvergleich1" << QStringList{"999", "5", ""} << 0 << false
+            << "Betrag außerhalb des gültigen Bereichs.";
         QTest::newRow("Vergleich rate") << "Tilgungsvergleich1" << QStringList{"1000", "151", ""}
                                         << 0 << false << "Zins außerhalb des gültigen Bereichs.";
-        QTest::newRow("Zinsverrechnung") << "Zinsverrechnung1" << QStringList{"100000", "5", "1"}
-                                         << 0 << false << "";
+        QTest::newRow("Zinsverrechnung")
+            << "Zinsverrechnung1" << QStringList{"100000", "5", "1"} << 0 << false << "";
         QTest::newRow("Zinsverrechnung without repayment")
             << "Zinsverrechnung1" << QStringList{"100000", "5", ""} << 0 << false << three;
-        QTest::newRow("Zinsverrechnung repayment") << "Zinsverrechnung1"
-                                                   << QStringList{"100000", "5", "0,05"} << 0
-                                                   << false
-                                                   << "Tilgung außerhalb des gültigen Bereichs.";
+        QTest::newRow("Zinsverrechnung repayment")
+            << "Zinsverrechnung1" << QStringList{"100000", "5", "0,05"} << 0 << false
+            << "Tilgung außerhalb des gültigen Bereichs.";
         QTest::newRow("Zinsverrechnung sum")
             << "Zinsverrechnung1" << QStringList{"100000", "-10", "10"} << 0 << false
             << "Summe aus Zins und Tilgung außerhalb des gültigen Bereichs.";
@@ -410,8 +420,8 @@ class MainUnitTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(m));
         m->Edit1->setFocus();
         QCOMPARE(QApplication::focusWidget(), m->Edit1);
-        const char *order[] = {"Edit2", "Edit3", "RadioGroup1Item0", "CalcButton", "TableButton",
-                               "ExitButton"};
+        const char *order[] = {"Edit2",      "Edit3",       "RadioGroup1Item0",
+                               "CalcButton", "TableButton", "ExitButton"};
         for (const char *name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));

@@ -35,7 +35,9 @@ void AppFixture::Shutdown() {
     app::DestroyForms();
 }
 
-TMainForm *AppFixture::main() const { return Forms().MainForm; }
+TMainForm *AppFixture::main() const {
+    return Forms().MainForm;
+}
 
 void Type(QWidget *field, const QString &text) {
     if (auto *edit = qobject_cast<QLineEdit *>(field)) edit->selectAll();
@@ -47,7 +49,9 @@ void Type(QWidget *field, const QString &text) {
     }
 }
 
-void Click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+void Click(QAbstractButton *button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 void Trigger(QAction *item) {
     if (item->isEnabled()) item->trigger();

@@ -15,8 +15,8 @@ template <class T> T Next(std::deque<T> &queue) {
 } // namespace
 
 bool ScriptedDesktop::MessageBox(const platform::BoxRequest &request) {
-    boxes.push_back({request.kind, request.caption, request.text, request.okCancel,
-                     request.topLeft, request.centreOver});
+    boxes.push_back({request.kind, request.caption, request.text, request.okCancel, request.topLeft,
+                     request.centreOver});
     if (boxAnswers.empty()) return true;
     const bool ok = boxAnswers.front();
     boxAnswers.pop_front();
@@ -57,7 +57,8 @@ int ScriptedDesktop::RunModal(QDialog *dialog) {
 
 QStringList ScriptedDesktop::TakeBoxTexts() {
     QStringList texts;
-    for (const RecordedBox &box : boxes) texts << box.text;
+    for (const RecordedBox &box : boxes)
+        texts << box.text;
     boxes.clear();
     return texts;
 }
