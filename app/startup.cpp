@@ -71,20 +71,20 @@ void CreateForms() {
 
 void DestroyForms() {
     FormRegistry &f = Forms();
-    // The main window goes first, as at the end of the message loop; each window
-    // writes its own settings section when it is destroyed.
-    delete f.MainForm;
-    delete f.TableForm;
-    delete f.DatForm;
-    delete f.MemoForm;
-    delete f.CmpForm1;
-    delete f.CmpForm2;
-    delete f.BFinForm;
-    delete f.FilterForm;
-    delete f.SotiForm;
-    delete f.SotiErForm;
-    delete f.ZBForm;
+    // Each window writes its own settings section when it is destroyed; the main window
+    // goes last, as the others still consult its settings.
     delete f.ZusForm;
+    delete f.ZBForm;
+    delete f.SotiErForm;
+    delete f.SotiForm;
+    delete f.FilterForm;
+    delete f.BFinForm;
+    delete f.CmpForm2;
+    delete f.CmpForm1;
+    delete f.MemoForm;
+    delete f.DatForm;
+    delete f.TableForm;
+    delete f.MainForm;
     f = FormRegistry{};
 }
 

@@ -14,6 +14,7 @@
 #include "platform/menu.h"
 #include "platform/radio.h"
 #include "platform/text.h"
+#include "positions.h"
 #include "registry.h"
 #include "sotiunit.h"
 #include "zbunit.h"
@@ -102,20 +103,81 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::FormCreate() {
     firstActivation_ = true;
     programDirectory_ = QDir::currentPath();
+    SetSettingsDirectory(programDirectory_);
     SetDurationUnit(true);
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
-    // Without a settings file: no separators, elapsed labels, preference "Datum".
-    Menu1Tzeichen->setChecked(false);
-    SetCalendarLabels(false);
-    Menu1Datum1->setChecked(true);
-    Menu1Zeitdauer1->setChecked(false);
-    Menu1LetzteEinstellung1->setChecked(false);
-    PositionenMerken->setChecked(false);
-    platform::CentreOnScreen(this);
+    ReadSettings();
 }
 
-void TMainForm::FormDestroy() {}
+void TMainForm::ReadSettings() {
+    const files::IniFile ini = SettingsFile();
+    if (!ini.Exists()) {
+        // First run: no separators, elapsed labels now, calendar labels preferred.
+        Menu1Tzeichen->setChecked(false);
+        SetCalendarLabels(false);
+        Menu1Datum1->setChecked(true);
+        Menu1Zeitdauer1->setChecked(false);
+        Menu1LetzteEinstellung1->setChecked(false);
+        PositionenMerken->setChecked(false);
+        platform::CentreOnScreen(this);
+        return;
+    }
+    const QString options = QStringLiteral("Einstellungen");
+    Menu1Tzeichen->setChecked(ini.ReadBool(options, QStringLiteral("Trennzeichen"), false));
+    const bool calendar = ini.ReadBool(options, QStringLiteral("Beginn"), false);
+    const bool date = ini.ReadBool(options, QStringLiteral("Datum"), false);
+    const bool elapsed = ini.ReadBool(options, QStringLiteral("Zeitdauer"), false);
+    const bool last = ini.ReadBool(options, QStringLiteral("Letzte"), false);
+    PositionenMerken->setChecked(
+        ini.ReadBool(QStringLiteral("Ansicht"), QStringLiteral("SetPosition"), false));
+
+    platform::CentreOnScreen(this);
+    if (PositionenMerken->isChecked()) {
+        const QString section = QStringLiteral("MainPos");
+        const int left = ini.ReadInteger(section, QStringLiteral("Left"), platform::Left(this));
+        const int top = ini.ReadInteger(section, QStringLiteral("Top"), platform::Top(this));
+        const QSize screen = platform::desktop().ScreenSize();
+        if (left < screen.width() && top < screen.height()) platform::SetLeftTop(this, left, top);
+    }
+
+    // The preference decides the labels of this run; "Letzte" takes those of the last run.
+    const bool useCalendar = elapsed ? false : date ? true : last ? calendar : false;
+    Menu1Zeitdauer1->setChecked(elapsed || (!date && !last));
+    Menu1Datum1->setChecked(!elapsed && date);
+    Menu1LetzteEinstellung1->setChecked(!elapsed && !date && last);
+    SetCalendarLabels(useCalendar);
+}
+
+void TMainForm::FormDestroy() {
+    // Into the screen first; that is also where the window ends.
+    const QSize screen = platform::desktop().ScreenSize();
+    int left = platform::Left(this), top = platform::Top(this);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (left > screen.width() - platform::Width(this))
+        left = screen.width() - platform::Width(this);
+    if (top > screen.height() - platform::Height(this))
+        top = screen.height() - platform::Height(this);
+    platform::SetLeftTop(this, left, top);
+
+    if (Menu1Datum1->isChecked()) Menu1mTbeginn->setChecked(true);
+    if (Menu1Zeitdauer1->isChecked()) Menu1mTbeginn->setChecked(false);
+    const files::IniFile ini = SettingsFile();
+    const QString options = QStringLiteral("Einstellungen");
+    // A failed write ends this window's writing, silently.
+    (void)(ini.WriteInteger(QStringLiteral("MainPos"), QStringLiteral("Left"), left) &&
+           ini.WriteInteger(QStringLiteral("MainPos"), QStringLiteral("Top"), top) &&
+           ini.WriteString(QStringLiteral("Version"), QStringLiteral("FileVersion"),
+                           QStringLiteral("5.3.0.1")) &&
+           ini.WriteBool(options, QStringLiteral("Trennzeichen"), Menu1Tzeichen->isChecked()) &&
+           ini.WriteBool(options, QStringLiteral("Beginn"), Menu1mTbeginn->isChecked()) &&
+           ini.WriteBool(options, QStringLiteral("Datum"), Menu1Datum1->isChecked()) &&
+           ini.WriteBool(options, QStringLiteral("Zeitdauer"), Menu1Zeitdauer1->isChecked()) &&
+           ini.WriteBool(options, QStringLiteral("Letzte"), Menu1LetzteEinstellung1->isChecked()) &&
+           ini.WriteBool(QStringLiteral("Ansicht"), QStringLiteral("SetPosition"),
+                         PositionenMerken->isChecked()));
+}
 
 void TMainForm::FormActivate() {
     if (Forms().CmpForm1) Forms().CmpForm1->Label1->clear();

@@ -58,6 +58,7 @@ class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
   private:
     void FormCreate();
     void FormDestroy();
+    void ReadSettings();
     void ConnectHandlers();
     void SetDurationUnit(bool years);
     void SetCalendarLabels(bool calendar);

@@ -1,0 +1,121 @@
+#include "files/inifile.h"
+
+#include "core/numbers.h"
+#include "files/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace files {
+
+namespace {
+
+// Settings files are small; anything beyond this is not ours to rewrite.
+constexpr qint64 kMaxSize = 16 * 1024 * 1024;
+
+std::optional<QStringList> Lines(const QString &path) {
+    QFile file(path);
+    if (!file.exists()) return QStringList();
+    if (file.size() > kMaxSize || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QString text = FromAnsi(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+bool IsSection(const QString &line, QString *name) {
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')) || !t.contains(QLatin1Char(']'))) return false;
+    *name = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed();
+    return true;
+}
+
+bool IsKey(const QString &line, const QString &key, QString *value) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0) return false;
+    if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0) return false;
+    *value = line.mid(eq + 1).trimmed();
+    return true;
+}
+
+bool Store(const QString &path, const QStringList &lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray bytes = ToAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+bool IniFile::Exists() const {
+    return QFileInfo(path_).isFile();
+}
+
+std::optional<QString> IniFile::ReadString(const QString &section, const QString &key) const {
+    const std::optional<QStringList> lines = Lines(path_);
+    if (!lines) return std::nullopt;
+    bool inSection = false;
+    for (const QString &line : *lines) {
+        QString name, value;
+        if (IsSection(line, &name))
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+        else if (inSection && IsKey(line, key, &value))
+            return value;
+    }
+    return std::nullopt;
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int fallback) const {
+    const std::optional<QString> value = ReadString(section, key);
+    if (!value) return fallback;
+    try {
+        return tilgora::ParseWholeNumber(value->toStdString());
+    } catch (const tilgora::ConversionError &) {
+        return fallback;
+    }
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool fallback) const {
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+bool IniFile::WriteString(const QString &section, const QString &key, const QString &value) const {
+    const QFileInfo info(path_);
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) return false;
+    std::optional<QStringList> read = Lines(path_);
+    if (!read) return false;
+    QStringList lines = *read;
+    const QString entry = key + QLatin1Char('=') + value;
+    qsizetype sectionStart = -1, lastInSection = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString name, old;
+        if (IsSection(lines[i], &name)) {
+            if (sectionStart >= 0) break;
+            if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = lastInSection = i;
+        } else if (sectionStart >= 0) {
+            if (IsKey(lines[i], key, &old)) {
+                lines[i] = entry;
+                return Store(path_, lines);
+            }
+            if (!lines[i].trimmed().isEmpty()) lastInSection = i;
+        }
+    }
+    if (sectionStart >= 0) {
+        lines.insert(lastInSection + 1, entry);
+    } else {
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+    }
+    return Store(path_, lines);
+}
+
+bool IniFile::WriteInteger(const QString &section, const QString &key, int value) const {
+    return WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::WriteBool(const QString &section, const QString &key, bool value) const {
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+} // namespace files

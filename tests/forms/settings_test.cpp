@@ -1,0 +1,126 @@
+#include "fixture.h"
+#include "mainunit.h"
+#include "platform/form.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+QByteArray ReadSettings(const AppFixture &app) {
+    QFile f(app.workDir() + "/tilgora.ini");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstRunWritesTheDefaults() {
+        AppFixture app;
+        TMainForm *m = app.main();
+        QVERIFY(m->Menu1oTbeginn->isChecked());
+        app.Shutdown();
+        const QByteArray ini = ReadSettings(app);
+        for (const char *line : {"FileVersion=5.3.0.1", "Trennzeichen=0", "Beginn=1", "Datum=1",
+                                 "Zeitdauer=0", "Letzte=0", "SetPosition=0", "[MainPos]"})
+            QVERIFY2(ini.contains(line), line);
+        QVERIFY(ini.indexOf("[MainPos]") < ini.indexOf("[Version]"));
+        QVERIFY(ini.indexOf("[Version]") < ini.indexOf("[Einstellungen]"));
+        QVERIFY(ini.indexOf("[Einstellungen]") < ini.indexOf("[Ansicht]"));
+    }
+
+    void secondRunUsesCalendarLabels() {
+        QByteArray ini;
+        {
+            AppFixture first;
+            Trigger(first.main()->Menu1Tzeichen);
+            first.Shutdown();
+            ini = ReadSettings(first);
+        }
+        AppFixture second(&ini);
+        QVERIFY(second.main()->Menu1mTbeginn->isChecked());
+        QVERIFY(!second.main()->Menu1oTbeginn->isChecked());
+        QVERIFY(second.main()->Menu1Tzeichen->isChecked());
+    }
+
+    void timeColumnResolution_data() {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<bool>("calendar");
+        QTest::addColumn<QString>("preference");
+        QTest::newRow("Zeitdauer wins")
+            << QByteArray("Zeitdauer=1\r\nDatum=1\r\nBeginn=1") << false << "Menu1Zeitdauer1";
+        QTest::newRow("Datum") << QByteArray("Datum=1\r\nLetzte=1") << true << "Menu1Datum1";
+        QTest::newRow("Letzte, Beginn 0")
+            << QByteArray("Letzte=1\r\nBeginn=0") << false << "Menu1LetzteEinstellung1";
+        QTest::newRow("Letzte, Beginn 1")
+            << QByteArray("Letzte=1\r\nBeginn=1") << true << "Menu1LetzteEinstellung1";
+        QTest::newRow("none") << QByteArray("Beginn=1") << false << "Menu1Zeitdauer1";
+    }
+    void timeColumnResolution() {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, calendar);
+        QFETCH(QString, preference);
+        const QByteArray ini = "[Einstellungen]\r\n" + options + "\r\n";
+        AppFixture app(&ini);
+        TMainForm *m = app.main();
+        QCOMPARE(m->Menu1mTbeginn->isChecked(), calendar);
+        QCOMPARE(m->Menu1oTbeginn->isChecked(), !calendar);
+        for (QAction *item : {m->Menu1Datum1, m->Menu1Zeitdauer1, m->Menu1LetzteEinstellung1})
+            QCOMPARE(item->isChecked(), item->objectName() == preference);
+    }
+
+    void mainWindowPosition_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("restored") << 100 << 50 << true << true;
+        QTest::newRow("negative left kept") << -30 << 20 << true << true;
+        QTest::newRow("beyond the screen") << 5000 << 50 << true << false;
+        QTest::newRow("not remembered") << 100 << 50 << false << false;
+    }
+    void mainWindowPosition() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(bool, remember);
+        QFETCH(bool, restored);
+        const QByteArray ini =
+            QString("[Ansicht]\r\nSetPosition=%1\r\n[MainPos]\r\nLeft=%2\r\nTop=%3\r\n")
+                .arg(remember)
+                .arg(left)
+                .arg(top)
+                .toLatin1();
+        AppFixture app(&ini);
+        TMainForm *m = app.main();
+        if (restored) {
+            QCOMPARE(platform::Left(m), left);
+            QCOMPARE(platform::Top(m), top);
+        } else {
+            QVERIFY(qAbs(m->frameGeometry().center().x() - 960) <= 2);
+        }
+    }
+
+    void positionIsClampedAtTheEnd() {
+        AppFixture app;
+        TMainForm *m = app.main();
+        platform::SetLeftTop(m, -50, 2000);
+        const int height = platform::Height(m);
+        app.Shutdown();
+        const QByteArray ini = ReadSettings(app);
+        QVERIFY(ini.contains("Left=0\r\n"));
+        QVERIFY(ini.contains(QString("Top=%1\r\n").arg(1080 - height).toLatin1()));
+    }
+
+    void readOnlySettingsFileIsLeftAlone() {
+        const QByteArray ini = "[Einstellungen]\r\nTrennzeichen=1\r\n";
+        AppFixture app(&ini);
+        QFile::setPermissions(app.workDir() + "/tilgora.ini", QFileDevice::ReadOwner);
+        Trigger(app.main()->Menu1Tzeichen);
+        app.Shutdown(); // ends normally, writes nothing
+        QCOMPARE(ReadSettings(app), ini);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
