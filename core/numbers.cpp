@@ -118,6 +118,8 @@ ext CentRound(ext x) {
 }
 
 std::string FormatAmount(ext x, bool thousandsOption) {
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
     // Round half away from zero on the 18-significant-digit decimal expansion.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17Le", x);
