@@ -9,7 +9,9 @@ using namespace tilgora;
 
 namespace {
 
-QString Cents(double x) { return QString::fromStdString(FormatAmount(CentRound(x), false)); }
+QString Cents(double x) {
+    return QString::fromStdString(FormatAmount(CentRound(x), false));
+}
 
 using OptMonth = std::optional<std::int32_t>;
 
@@ -37,35 +39,47 @@ class SpecialTest : public QObject {
 
         const OptMonth none;
         QTest::newRow("5000 yearly") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << none
-                                     << "500,00" << 142 << 11 << "25814,27" << "100000,00"
+                                     << "500,00" << 142 << 11 << "25814,27"
+                                     << "100000,00"
                                      << "0,00";
-        QTest::newRow("no special") << 100000.0 << 4.0 << 2.0 << 0.0 << 10000 << none << "500,00"
-                                    << 331 << 27 << "65066,44" << "100000,00" << "0,00";
-        QTest::newRow("term limit 10") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10 << none
-                                       << "500,00" << 120 << 10 << "25221,00" << "84779,00"
-                                       << "15221,00";
-        QTest::newRow("December, start July")
-            << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << OptMonth(7) << "500,00" << 138 << 11
-            << "24407,47" << "100000,00" << "0,00";
+        QTest::newRow("no special")
+            << 100000.0 << 4.0 << 2.0 << 0.0 << 10000 << none << "500,00" << 331 << 27 << "65066,44"
+            << "100000,00"
+            << "0,00";
+        QTest::newRow("term limit 10")
+            << 100000.0 << 4.0 << 2.0 << 5000.0 << 10 << none << "500,00" << 120 << 10 << "25221,00"
+            << "84779,00"
+            << "15221,00";
+        QTest::newRow("December, start July") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000
+                                              << OptMonth(7) << "500,00" << 138 << 11 << "24407,47"
+                                              << "100000,00"
+                                              << "0,00";
         QTest::newRow("overshoot off the repayment sum")
             << 10000.0 << 5.0 << 5.0 << 9500.0 << 10000 << none << "83,33" << 12 << 1 << "488,38"
-            << "10000,00" << "0,00";
-        QTest::newRow("largest term limit") << 100000.0 << 4.0 << 2.0 << 5000.0 << INT32_MAX
-                                            << none << "500,00" << 142 << 11 << "25814,27"
-                                            << "100000,00" << "0,00";
-        QTest::newRow("term limit 0: one month") << 100000.0 << 4.0 << 2.0 << 5000.0 << 0 << none
-                                                 << "500,00" << 1 << 0 << "333,33" << "166,67"
-                                                 << "99833,33";
+            << "10000,00"
+            << "0,00";
+        QTest::newRow("largest term limit") << 100000.0 << 4.0 << 2.0 << 5000.0 << INT32_MAX << none
+                                            << "500,00" << 142 << 11 << "25814,27"
+                                            << "100000,00"
+                                            << "0,00";
+        QTest::newRow("term limit 0: one month")
+            << 100000.0 << 4.0 << 2.0 << 5000.0 << 0 << none << "500,00" << 1 << 0 << "333,33"
+            << "166,67"
+            << "99833,33";
         QTest::newRow("negative term limit: one month")
             << 100000.0 << 4.0 << 2.0 << 5000.0 << -3 << none << "500,00" << 1 << 0 << "333,33"
-            << "166,67" << "99833,33";
+            << "166,67"
+            << "99833,33";
         // A start month outside 1..12 never meets a December: no special repayment at all.
         QTest::newRow("start month 0") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << OptMonth(0)
-                                       << "500,00" << 331 << 27 << "65066,44" << "100000,00"
+                                       << "500,00" << 331 << 27 << "65066,44"
+                                       << "100000,00"
                                        << "0,00";
         QTest::newRow("start month far out")
             << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << OptMonth(INT32_MIN) << "500,00" << 331
-            << 27 << "65066,44" << "100000,00" << "0,00";
+            << 27 << "65066,44"
+            << "100000,00"
+            << "0,00";
     }
 
     void calc() {
@@ -87,8 +101,7 @@ class SpecialTest : public QObject {
 
     // A December start pays right after the first month.
     void decemberStartPaysAfterMonthOne() {
-        const SpecialRepaymentResult r =
-            CalcSpecialRepayment(100000, 4, 2, 5000, 0, OptMonth(12));
+        const SpecialRepaymentResult r = CalcSpecialRepayment(100000, 4, 2, 5000, 0, OptMonth(12));
         QCOMPARE(Cents(r.remaining), QStringLiteral("94833,33"));
         QCOMPARE(Cents(r.repaymentSum), QStringLiteral("5166,67"));
     }
@@ -114,8 +127,8 @@ class SpecialTest : public QObject {
         QTest::addColumn<QStringList>("cells");
 
         QTest::newRow("first") << 100000.0 << 4.0 << 2.0 << 5000.0 << 142 << 1
-                               << QStringList{"100000,00", "333,33", "166,67", "333,33", "166,67",
-                                              "99833,33"};
+                               << QStringList{"100000,00", "333,33", "166,67",
+                                              "333,33",    "166,67", "99833,33"};
         QTest::newRow("before the first special")
             << 100000.0 << 4.0 << 2.0 << 5000.0 << 142 << 12
             << QStringList{"98135,80", "327,12", "172,88", "3962,92", "2037,08", "97962,92"};
