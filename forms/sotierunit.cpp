@@ -47,6 +47,8 @@ QString RowLabel(LabelKind kind, std::int64_t month, std::int64_t year) {
 
 TSotiErForm::TSotiErForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(406, 204);
     using platform::On;
     On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });

@@ -30,6 +30,9 @@ double StrippedAmount(const QLineEdit *field) {
 
 TSotiForm::TSotiForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(276, 79);
     using platform::On;
     On(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
