@@ -1,6 +1,135 @@
 #include "sotiunit.h"
 
+#include "core/numbers.h"
+#include "core/special.h"
+#include "datunit.h"
+#include "mainunit.h"
+#include "platform/text.h"
+#include "registry.h"
+#include "sotierunit.h"
+
+#include <QShowEvent>
+#include <cmath>
+
+using namespace tilgora;
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+
+ext FieldNumber(const QLineEdit *field) {
+    return ParseNumber(ToStd(field->text()));
+}
+
+// Amount fields read here ignore the separator option: dots are always dropped.
+double StrippedAmount(const QLineEdit *field) {
+    return double(ParseNumber(StripDots(ToStd(field->text()))));
+}
+
+} // namespace
+
 TSotiForm::TSotiForm(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TSotiForm"));
-    setWindowTitle(QStringLiteral("Sondertilgung"));
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(276, 79);
+    using platform::On;
+    On(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
+    On(Beenden, &QPushButton::clicked, this, [this] { BeendenClick(); });
+}
+
+void TSotiForm::FormActivate() {
+    Edit1->Clear();
+    Edit1->setFocus();
+}
+
+bool TSotiForm::CancelKey() {
+    BeendenClick();
+    return true;
+}
+
+void TSotiForm::showEvent(QShowEvent *event) {
+    if (!event->spontaneous() && Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+    platform::Form<QDialog>::showEvent(event);
+}
+
+void TSotiForm::BeendenClick() {
+    hide();
+}
+
+void TSotiForm::BerechnenClick() {
+    if (Edit1->text().isEmpty()) {
+        Edit1->setFocus();
+        return;
+    }
+    const TMainForm *m = Forms().MainForm;
+    if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
+        return;
+    const double A = StrippedAmount(m->Edit1);
+    // An amount beyond the double range would make every sum infinite.
+    if (A < 1000 || std::isinf(A)) return;
+    if (FieldNumber(m->Edit2) < -10) return;
+    if (FieldNumber(m->Edit2) > 150) return;
+    if (FieldNumber(m->Edit3) < 0.1L) return;
+    if (FieldNumber(m->Edit3) > 150) return;
+    const ext rate = FieldNumber(m->Edit2);
+    if (rate + FieldNumber(m->Edit3) < 0.1L) return;
+
+    const double S = StrippedAmount(Edit1);
+    if (0.95L * A < S || S < 0) {
+        Edit1->Clear();
+        Edit1->setFocus();
+        return;
+    }
+    Edit1->SetText(ToQ(FormatPlainAmount(S)));
+    const double r = double(FieldNumber(m->Edit2));
+    const double t = double(FieldNumber(m->Edit3));
+    CalcSpecialRepayment(A, r, t, S, TermLimit());
+    Forms().SotiErForm->Show();
+    BeendenClick();
+}
+
+std::int32_t TSotiForm::TermLimit() {
+    const TMainForm *m = Forms().MainForm;
+    const int mode = m->Mode();
+    if (mode == 1 || mode == 3) return ParseWholeNumber(ToStd(m->Edit4->text()));
+    return 10000; // in effect no limit
+}
+
+void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,
+                                     std::int32_t termYears) {
+    std::optional<std::int32_t> startMonth;
+    if (Forms().MainForm->CalendarLabels())
+        startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+    const SpecialRepaymentResult result =
+        tilgora::CalcSpecialRepayment(amount, rate, repayment, special, termYears, startMonth);
+    WriteResults(amount, rate, repayment, special, result);
+}
+
+void TSotiForm::ClearResultFields() {
+    TSotiErForm *e = Forms().SotiErForm;
+    for (platform::TEdit *field :
+         {e->Edit1, e->Edit2, e->Edit3, e->Edit4, e->Edit5, e->Edit6, e->Edit7, e->Edit8, e->Edit9})
+        field->Clear();
+}
+
+void TSotiForm::WriteResults(double amount, double rate, double repayment, double special,
+                             const SpecialRepaymentResult &result) {
+    TSotiErForm *e = Forms().SotiErForm;
+    const bool sep = Forms().MainForm->Thousands();
+    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
+    ClearResultFields();
+    e->Edit3->SetText(ToQ(TermText(result.months, result.years)));
+    e->Edit1->SetText(money(special));
+    e->Edit2->SetText(money(result.instalment));
+    e->Edit4->SetText(money(CentRound(result.interestSum)));
+    e->Edit5->SetText(money(CentRound(result.repaymentSum)));
+    e->Edit6->SetText(money(CentRound(result.remaining)));
+    e->Edit7->SetText(money(CentRound(amount)));
+    e->Edit8->SetText(ToQ(GeneralNumberText(rate)));
+    e->Edit9->SetText(ToQ(GeneralNumberText(repayment)));
+    // The writes above marked the fields modified; the results are current, a shown
+    // schedule is not.
+    e->SLabel1->clear();
 }

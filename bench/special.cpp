@@ -1,0 +1,41 @@
+// The special repayment calculation and its schedule, up to the longest loan the
+// input checks allow (amount 1000, rate 0, repayment 0.1: 12,500 months).
+#include "core/special.h"
+#include "core/numbers.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tilgora;
+
+static void BM_CalcSpecialRepayment(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcSpecialRepayment(100000, 4, 2, 5000, 10000, {}));
+}
+BENCHMARK(BM_CalcSpecialRepayment);
+
+static void BM_CalcLongestLoan(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcSpecialRepayment(1000, 0, 0.1, 0, 10000, {}));
+}
+BENCHMARK(BM_CalcLongestLoan);
+
+// The schedule with every cell formatted, as the table fill does.
+static void BM_LongestScheduleFormatted(benchmark::State &state) {
+    for (auto _ : state) {
+        const SpecialSchedule s = SpecialRepaymentSchedule(1000, 0, 0.1, 0, {});
+        std::size_t chars = 0;
+        for (const SpecialScheduleRow &r : s.rows) {
+            chars += FormatAmount(r.balance, false).size();
+            chars += FormatAmount(CentRound(r.interest), false).size();
+            chars += FormatAmount(CentRound(r.repayment), false).size();
+            chars += FormatAmount(CentRound(r.interestSum), false).size();
+            chars += FormatAmount(CentRound(r.repaymentSum), false).size();
+            chars += FormatAmount(CentRound(r.remaining), false).size();
+        }
+        benchmark::DoNotOptimize(chars);
+        state.counters["months"] = double(s.rows.size());
+    }
+}
+BENCHMARK(BM_LongestScheduleFormatted)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
