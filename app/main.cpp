@@ -1,3 +1,4 @@
+#include "app/icon.h"
 #include "app/startup.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -11,6 +12,9 @@ int main(int argc, char *argv[]) {
     app::LoadTranslation(application);
     app::ApplyStyle(application);
     platform::SetApplicationTitle(QStringLiteral("Tilgora"));
+    QApplication::setWindowIcon(app::ApplicationIcon());
+    // Lets Wayland desktops find the menu entry, and with it the icon, for our windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tilgora.Tilgora"));
     app::CreateForms();
     TMainForm *main = Forms().MainForm;
     QObject::connect(main, &TMainForm::Closed, &application, &QApplication::quit,

@@ -8,6 +8,8 @@
 #include "core/messages.h"
 #include "core/scramble.h"
 #include "datunit.h"
+#include "files/maininput.h"
+#include "files/textfile.h"
 #include "memounit.h"
 #include "opunit.h"
 #include "platform/desktop.h"
@@ -485,11 +487,53 @@ void TMainForm::Laufzeiten1Click() {
 
 void TMainForm::TableButtonClick() {}
 
-void TMainForm::Kopieren1Click() {}
+QString TMainForm::MainInputLine() const {
+    return files::MainInputLine(Edit1->text(), Edit2->text(), Edit3->text());
+}
 
-void TMainForm::Export1Click() {}
+void TMainForm::Kopieren1Click() {
+    if (Edit1->text().isEmpty()) return Edit1->setFocus();
+    platform::desktop().SetClipboardText(MainInputLine());
+    ShowMessage({BoxKind::Information, "Die Vorgabewerte wurden in die Zwischenablage kopiert."});
+}
 
-void TMainForm::Import1Click() {}
+void TMainForm::Export1Click() {
+    if (Edit1->text().isEmpty()) return Edit1->setFocus();
+    if (Edit2->text().isEmpty() || Edit3->text().isEmpty()) return;
+    const QString line = MainInputLine();
+    const std::optional<QString> path =
+        files::AskExportPath(QStringLiteral("Exportieren"), QStringLiteral("dat-Dateien (*.dat)"),
+                             QStringLiteral(".dat"));
+    if (!path) return;
+    if (!files::WriteFileAtomically(*path, files::MainInputFileBytes(line)))
+        ShowMessage(MsgNoFileAccess());
+}
+
+void TMainForm::Import1Click() {
+    const std::optional<QString> path = platform::desktop().OpenFileName(
+        {QStringLiteral("Importieren"), QStringLiteral("dat-Dateien (*.dat)"),
+         platform::ProgramFolder()});
+    if (!path) return;
+    Neu1Click();
+    const files::MainInputFile file = files::ReadMainInputFile(*path, Edit1->maxLength());
+    if (file.inputs) {
+        Edit1->SetText(file.inputs->amount);
+        Edit2->SetText(file.inputs->rate);
+        Edit3->SetText(file.inputs->repayment);
+    }
+    switch (file.outcome) {
+    case files::MainInputOutcome::Read:
+    case files::MainInputOutcome::Empty:
+        CalcButton->setFocus();
+        break;
+    case files::MainInputOutcome::Incompatible:
+        ShowMessage(MsgFormatIncompatible());
+        break;
+    case files::MainInputOutcome::NoAccess:
+        ShowMessage(MsgNoFileAccess());
+        break;
+    }
+}
 
 void TMainForm::Neu1Click() {
     for (platform::TEdit *field :

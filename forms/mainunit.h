@@ -70,6 +70,8 @@ class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
     void SwitchDurationUnit(bool years);
     void ClearResults();
     void EnableRepaymentField(bool enabled);
+    // Amount, rate and repayment rate as the clipboard and the ".dat" file carry them.
+    QString MainInputLine() const;
 
     bool firstActivation_ = true;
     QString programDirectory_;

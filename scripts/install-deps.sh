@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth imagemagick
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do
