@@ -1,5 +1,7 @@
 #include "sotierunit.h"
 
+#include "positions.h"
+
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/special.h"
@@ -60,8 +62,10 @@ TSotiErForm::TSotiErForm(QWidget *parent) : platform::Form<QDialog>(parent) {
 }
 
 void TSotiErForm::FormCreate() {
-    if (Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+    RestoreWindowPosition(this, QStringLiteral("SFPos"), Placement::CentredOverMainWindow);
 }
+
+TSotiErForm::~TSotiErForm() { SaveWindowPosition(this, QStringLiteral("SFPos")); }
 
 bool TSotiErForm::CancelKey() {
     CloseButtonClick();

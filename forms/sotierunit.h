@@ -9,6 +9,7 @@ class TSotiErForm : public platform::Form<QDialog>, public Ui::TSotiErForm {
     Q_OBJECT
   public:
     explicit TSotiErForm(QWidget *parent = nullptr);
+    ~TSotiErForm() override;
 
     void CalcButtonClick();
     void TableButtonClick();
