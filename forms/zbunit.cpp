@@ -75,6 +75,8 @@ TZBForm::TZBForm(QWidget *parent) : platform::Form<QDialog>(parent) {
                               InterestField(n), RemainingField(n)})
             result->setFocusPolicy(Qt::ClickFocus);
     }
+    // The bold caption needs the button's full width.
+    ZusButton->setStyleSheet(QStringLiteral("padding-left: 1px; padding-right: 1px;"));
     ConnectHandlers();
     FormCreate();
 }
