@@ -1,6 +1,543 @@
 #include "zbunit.h"
 
+#include "core/numbers.h"
+#include "core/phases.h"
+#include "datunit.h"
+#include "files/phasefile.h"
+#include "files/textfile.h"
+#include "mainunit.h"
+#include "platform/desktop.h"
+#include "platform/radio.h"
+#include "platform/text.h"
+#include "registry.h"
+#include "tableunit.h"
+#include "zusunit.h"
+
+#include <QContextMenuEvent>
+
+using namespace tilgora;
+using platform::TEdit;
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+
+const QString kMod = QStringLiteral("mod");
+
+QString TermCaption(int n, bool months) {
+    return (months ? QStringLiteral("Laufzeit %1 (Monate)") : QStringLiteral("Laufzeit %1 (Jahre)"))
+        .arg(n + 1);
+}
+
+double ReadNumber(const TEdit *field) {
+    return double(ParseNumber(ToStd(field->text())));
+}
+
+// The loan amount field always loses its dots, whatever the separator option says.
+double ReadLoanAmount(const TEdit *field) {
+    return double(ParseNumber(StripDots(ToStd(field->text()))));
+}
+
+bool Filled(const TEdit *field) {
+    return !field->text().isEmpty();
+}
+
+SpecialMode ModeOf(const TZusForm *dialog) {
+    switch (dialog->Mode()) {
+    case 0:
+        return SpecialMode::Yearly;
+    case 1:
+        return SpecialMode::EndOfTerm;
+    default:
+        return SpecialMode::None;
+    }
+}
+
+} // namespace
+
 TZBForm::TZBForm(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TZBForm"));
-    setWindowTitle(QStringLiteral("Berechnung mit Laufzeiten"));
+    setupUi(this);
+    setFixedSize(605, 416);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(Felderloeschen);
+    PopupMenu1->addAction(Sotiloeschen);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Jahre1);
+    PopupMenu1->addAction(Monate1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Edit_Anfangsbetrag);
+    // The window's menu serves every control, the edit fields included.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setContextMenuPolicy(Qt::NoContextMenu);
+    for (int n = 0; n < 4; ++n) {
+        for (TEdit *result : {StartField(n), InstalmentField(n), TotalTermField(n),
+                              InterestField(n), RemainingField(n)})
+            result->setFocusPolicy(Qt::ClickFocus);
+    }
+    // The bold caption needs the button's full width.
+    ZusButton->setStyleSheet(QStringLiteral("padding-left: 1px; padding-right: 1px;"));
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TZBForm::ConnectHandlers() {
+    using platform::On;
+    const std::pair<QPushButton *, void (TZBForm::*)()> buttons[] = {
+        {CalcButton, &TZBForm::CalcButtonClick},     {TableButton, &TZBForm::TableButtonClick},
+        {ZusButton, &TZBForm::ZusButtonClick},       {InfoButton, &TZBForm::InfoButtonClick},
+        {ExportButton, &TZBForm::ExportButtonClick}, {ImportButton, &TZBForm::ImportButtonClick},
+        {NeuButton, &TZBForm::AlleloeschenClick},    {CloseButton, &TZBForm::CloseButtonClick},
+    };
+    for (auto [button, handler] : buttons)
+        On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+    const std::pair<QAction *, void (TZBForm::*)()> items[] = {
+        {Felderloeschen, &TZBForm::FelderloeschenClick},
+        {Sotiloeschen, &TZBForm::SotiloeschenClick},
+        {Jahre1, &TZBForm::Jahre1Click},
+        {Monate1, &TZBForm::Monate1Click},
+        {Edit_Anfangsbetrag, &TZBForm::Edit_AnfangsbetragClick},
+    };
+    for (auto [action, handler] : items)
+        On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+    On(Edit1, &TEdit::Change, this, [this] { MarkModified(); });
+    for (int n = 0; n < 4; ++n)
+        for (TEdit *input : {RateField(n), RepaymentField(n), TermField(n)})
+            On(input, &TEdit::Change, this, [this] { MarkModified(); });
+}
+
+void TZBForm::FormCreate() {
+    ClearAllFields();
+    SetTermUnit(false);
+    IELabel->clear();
+    platform::CentreOnScreen(this);
+}
+
+void TZBForm::FormActivate() {
+    FocusAmountIfEmpty();
+}
+
+void TZBForm::contextMenuEvent(QContextMenuEvent *event) {
+    PopupMenu1->popup(event->globalPos());
+}
+
+TEdit *TZBForm::RateField(int n) const {
+    TEdit *const f[] = {Edit10, Edit20, Edit30, Edit40};
+    return f[n];
+}
+TEdit *TZBForm::RepaymentField(int n) const {
+    TEdit *const f[] = {Edit11, Edit21, Edit31, Edit41};
+    return f[n];
+}
+TEdit *TZBForm::TermField(int n) const {
+    TEdit *const f[] = {Edit12, Edit22, Edit32, Edit42};
+    return f[n];
+}
+TEdit *TZBForm::StartField(int n) const {
+    TEdit *const f[] = {Edit51, Edit52, Edit53, Edit54};
+    return f[n];
+}
+TEdit *TZBForm::InstalmentField(int n) const {
+    TEdit *const f[] = {Edit13, Edit23, Edit33, Edit43};
+    return f[n];
+}
+TEdit *TZBForm::TotalTermField(int n) const {
+    TEdit *const f[] = {Edit14, Edit24, Edit34, Edit44};
+    return f[n];
+}
+TEdit *TZBForm::InterestField(int n) const {
+    TEdit *const f[] = {Edit15, Edit25, Edit35, Edit45};
+    return f[n];
+}
+TEdit *TZBForm::RemainingField(int n) const {
+    TEdit *const f[] = {Edit16, Edit26, Edit36, Edit46};
+    return f[n];
+}
+QLabel *TZBForm::TermLabel(int n) const {
+    QLabel *const l[] = {Label12, Label22, Label32, Label42};
+    return l[n];
+}
+
+void TZBForm::SetSpecialsEntered(bool entered) {
+    QFont font = ZusButton->font();
+    font.setBold(entered);
+    ZusButton->setFont(font);
+}
+
+void TZBForm::FocusAmountIfEmpty() {
+    if (!Filled(Edit1)) Edit1->setFocus();
+}
+
+void TZBForm::MarkModified() {
+    ZBLabel1->setText(kMod);
+    ZBLabel2->setText(kMod);
+}
+
+void TZBForm::ClearResults() {
+    for (int n = 0; n < 4; ++n)
+        for (TEdit *result :
+             {InstalmentField(n), TotalTermField(n), InterestField(n), RemainingField(n)})
+            result->Clear();
+    Edit51->Clear();
+    if (!Edit_Anfangsbetrag->isChecked())
+        for (int n = 1; n < 4; ++n)
+            StartField(n)->Clear();
+}
+
+void TZBForm::ClearAllFields() {
+    Edit1->Clear();
+    for (int n = 0; n < 4; ++n)
+        for (TEdit *field : {RateField(n), RepaymentField(n), TermField(n), InstalmentField(n),
+                             TotalTermField(n), InterestField(n), RemainingField(n), StartField(n)})
+            field->Clear();
+}
+
+void TZBForm::CalcPhases() {
+    TZusForm *dialog = Forms().ZusForm;
+    const bool sep = Forms().MainForm->Thousands();
+    if (!Filled(Edit1)) {
+        Edit1->setFocus();
+        return;
+    }
+    const double K = ReadLoanAmount(Edit1);
+    // Above the upper bound the instalment's whole cents would overflow.
+    if (K < 1000 || K > kMaxPhaseAmount) {
+        Edit1->Clear();
+        Edit1->setFocus();
+        return;
+    }
+    Edit1->SetText(ToQ(FormatAmount(K, sep)));
+
+    PhaseSetup setup;
+    setup.amount = K;
+    for (int n = 0; n < 4; ++n) {
+        TEdit *rate = RateField(n), *repayment = RepaymentField(n), *term = TermField(n);
+        PhaseTerms &phase = setup.phases[std::size_t(n)];
+        if (Filled(rate)) {
+            phase.rate = ReadNumber(rate);
+            if (PhaseRateOutOfRange(phase.rate)) rate->Clear();
+        }
+        if (Filled(repayment)) {
+            phase.repayment = ReadNumber(repayment);
+            if (PhaseRepaymentOutOfRange(phase.repayment)) repayment->Clear();
+        }
+        if (PhaseSumOutOfRange(phase.rate, phase.repayment)) repayment->Clear();
+        if (Filled(term) &&
+            !PhaseTermMonths(ParseWholeNumber(ToStd(term->text())), ZBMonate, phase.months))
+            term->Clear();
+        TEdit *amount = dialog->AmountField(n);
+        double &special = SotiBetrag[std::size_t(n)];
+        if (!Filled(amount)) {
+            special = 0;
+            amount->Clear();
+        } else {
+            special = ReadNumber(amount);
+            amount->SetText(ToQ(FormatPlainAmount(special)));
+        }
+        setup.special[std::size_t(n)] = special;
+        phase.given = Filled(rate) && Filled(repayment) && Filled(term);
+    }
+    ClearResults();
+
+    for (TEdit *needed : {Edit12, Edit11, Edit10, Edit1})
+        if (!Filled(needed)) return;
+    ZBLabel1->clear();
+    setup.mode = ModeOf(dialog);
+    setup.dateMode = Forms().MainForm->CalendarLabels();
+    if (setup.mode == SpecialMode::Yearly && setup.dateMode)
+        setup.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+    setup.editableStarts = Edit_Anfangsbetrag->isChecked();
+    for (int n = 1; n < 4; ++n)
+        setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
+
+    PhaseEvents events;
+    events.startCleared = [this](int n) { StartField(n)->Clear(); };
+    events.phaseDone = [this, sep](const PhaseResult &r) {
+        const PhaseTexts texts = FormatPhase(r, ZBMonate, sep);
+        StartField(r.phase)->SetText(ToQ(texts.start));
+        InstalmentField(r.phase)->SetText(ToQ(texts.instalment));
+        TotalTermField(r.phase)->SetText(ToQ(texts.term));
+        InterestField(r.phase)->SetText(ToQ(texts.interestSum));
+        RemainingField(r.phase)->SetText(ToQ(texts.remaining));
+    };
+    RunPhases(setup, events);
+}
+
+void TZBForm::CalcButtonClick() {
+    CalcPhases();
+}
+
+void TZBForm::TableButtonClick() {
+    if (!Filled(Edit1)) {
+        Edit1->setFocus();
+        return;
+    }
+    for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
+        if (!Filled(needed)) return;
+    if (ZBLabel1->text() == kMod) return;
+    const double K = ReadLoanAmount(Edit1);
+    if (K < 1000 || K > kMaxPhaseAmount) return;
+
+    PhaseScheduleSetup schedule;
+    PhaseSetup &setup = schedule.run;
+    setup.amount = K;
+    for (int n = 0; n < 4; ++n) {
+        if (!Filled(RateField(n)) || !Filled(RepaymentField(n))) continue;
+        PhaseTerms &phase = setup.phases[std::size_t(n)];
+        phase.rate = ReadNumber(RateField(n));
+        phase.repayment = ReadNumber(RepaymentField(n));
+        if (PhaseRateOutOfRange(phase.rate) || PhaseRepaymentOutOfRange(phase.repayment) ||
+            PhaseSumOutOfRange(phase.rate, phase.repayment))
+            return;
+    }
+    for (int n = 0; n < 4; ++n) {
+        if (!Filled(TermField(n))) continue;
+        PhaseTerms &phase = setup.phases[std::size_t(n)];
+        if (!PhaseTermMonths(ParseWholeNumber(ToStd(TermField(n)->text())), ZBMonate, phase.months))
+            return;
+    }
+
+    TTableForm *table = Forms().TableForm;
+    table->StringGrid1->SetRowSelectOptions();
+    ZBLabel2->clear();
+    const bool dateMode = Forms().MainForm->CalendarLabels();
+    std::int32_t month = 1, year = 0;
+    if (dateMode) {
+        month = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+        year = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+    }
+    for (int n = 0; n < 4; ++n) {
+        schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
+                                            Filled(TermField(n)) && Filled(InstalmentField(n));
+        setup.special[std::size_t(n)] = SotiBetrag[std::size_t(n)];
+        setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
+    }
+    setup.mode = ModeOf(Forms().ZusForm);
+    setup.dateMode = dateMode;
+    setup.startMonth = month;
+    setup.editableStarts = Edit_Anfangsbetrag->isChecked();
+
+    const PhaseSchedule built = BuildPhaseSchedule(schedule);
+    if (built.refusedStart >= 0) {
+        StartField(built.refusedStart)->Clear();
+        return;
+    }
+
+    const int months = int(built.rows.size());
+    const QString caption = SpecialsEntered()
+                                ? QStringLiteral("Tilgungsverlauf mit Laufzeiten und Sondertilgung")
+                                : QStringLiteral("Tilgungsverlauf mit Laufzeiten");
+    const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
+                           : ZBMonate ? QStringLiteral("Monate")
+                                      : QStringLiteral("Mo - Jahre");
+    const LabelKind kind = dateMode   ? LabelKind::Calendar
+                           : ZBMonate ? LabelKind::MonthNumber
+                                      : LabelKind::Elapsed;
+    const bool sep = Forms().MainForm->Thousands();
+    table->BeginFill(months, caption, QStringLiteral("ZB"), header);
+    PhaseClock clock(kind, month, year);
+    std::array<QString, 8> cells;
+    for (int q = 0; q < months; ++q) {
+        const auto texts = PhaseRowTexts(built.rows[std::size_t(q)], clock.Next(), sep);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            cells[c] = ToQ(texts[c]);
+        table->SetRow(q + 1, cells);
+    }
+    table->SetRow(months + 1, {});
+    table->EndFill();
+}
+
+void TZBForm::ZusButtonClick() {
+    TZusForm *dialog = Forms().ZusForm;
+    bool entered = false;
+    for (int n = 0; n < 4; ++n) {
+        TEdit *amount = dialog->AmountField(n);
+        if (Filled(amount) && ReadNumber(amount) == 0) amount->Clear();
+        entered = entered || Filled(amount);
+    }
+    SetSpecialsEntered(entered);
+    platform::CentreOver(dialog, this);
+    platform::desktop().RunModal(dialog);
+    FocusAmountIfEmpty();
+    CalcPhases();
+}
+
+void TZBForm::InfoButtonClick() {
+    platform::BoxRequest box;
+    box.kind = BoxKind::Information;
+    box.caption = QString::fromUtf8(BoxCaption(BoxKind::Information));
+    box.text = QStringLiteral("Laufzeiten mit Anschlussfinanzierung.");
+    box.topLeft = QPoint(platform::Left(this) + platform::Width(this) / 2 - 183,
+                         platform::Top(this) + platform::Height(this) / 2 - 64);
+    platform::desktop().MessageBox(box);
+    FocusAmountIfEmpty();
+}
+
+void TZBForm::AlleloeschenClick() {
+    ClearAllFields();
+    Edit1->setFocus();
+    SetSpecialsEntered(false);
+    Forms().ZusForm->ClearAmounts();
+    MarkModified();
+    IELabel->clear();
+}
+
+void TZBForm::FelderloeschenClick() {
+    ClearAllFields();
+    Edit1->setFocus();
+}
+
+void TZBForm::SotiloeschenClick() {
+    SetSpecialsEntered(false);
+    Forms().ZusForm->ClearAmounts();
+    MarkModified();
+    IELabel->clear();
+    if (Filled(Edit1))
+        CalcPhases();
+    else
+        Edit1->setFocus();
+}
+
+void TZBForm::SetTermUnit(bool months) {
+    Jahre1->setChecked(!months);
+    Monate1->setChecked(months);
+    ZBMonate = months;
+    for (int n = 0; n < 4; ++n)
+        TermLabel(n)->setText(TermCaption(n, months));
+}
+
+void TZBForm::SwitchTermUnit(bool months) {
+    SetTermUnit(months);
+    for (int n = 0; n < 4; ++n)
+        TermField(n)->Clear();
+    (Filled(Edit1) ? Edit12 : Edit1)->setFocus();
+}
+
+void TZBForm::Jahre1Click() {
+    SwitchTermUnit(false);
+}
+
+void TZBForm::Monate1Click() {
+    SwitchTermUnit(true);
+}
+
+void TZBForm::Edit_AnfangsbetragClick() {
+    const bool editable = Edit_Anfangsbetrag->isChecked();
+    for (int n = 1; n < 4; ++n) {
+        StartField(n)->setReadOnly(!editable);
+        StartField(n)->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void TZBForm::CloseButtonClick() {
+    hide();
+    TTableForm *table = Forms().TableForm;
+    if (table->Label1->text() == QLatin1String("ZB")) table->close();
+}
+
+namespace {
+const QString kDataTitleExport = QStringLiteral("Exportieren");
+const QString kDataTitleImport = QStringLiteral("Importieren");
+const QString kDataFilter = QStringLiteral("dta-Dateien (*.dta)");
+} // namespace
+
+void TZBForm::ExportButtonClick() {
+    if (!Filled(Edit1)) {
+        Edit1->setFocus();
+        return;
+    }
+    for (TEdit *needed : {Edit10, Edit11, Edit12})
+        if (!Filled(needed)) return;
+    const TDatForm *dates = Forms().DatForm;
+    const TZusForm *dialog = Forms().ZusForm;
+    const bool dateMode = Forms().MainForm->CalendarLabels();
+    QStringList fields;
+    fields << (dateMode ? dates->ComboBox2->currentText() : QString())
+           << (dateMode ? dates->ComboBox1->currentText() : QString()) << Edit1->text();
+    for (int n = 0; n < 4; ++n)
+        fields << RateField(n)->text() << RepaymentField(n)->text() << TermField(n)->text();
+    fields << (ZBMonate ? QStringLiteral("1") : QStringLiteral("0"))
+           << (dialog->Mode() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int n = 0; n < 4; ++n)
+        fields << dialog->AmountField(n)->text();
+    const std::optional<QString> line = files::PhaseFileLine(fields);
+    if (!line) {
+        // The file has no quoting: such a field would shift every field after it.
+        platform::ShowMessage({BoxKind::Error, "Ein Eingabefeld enthält das Zeichen \";\" oder "
+                                               "einen Zeilenumbruch.\r\nDie Daten wurden nicht "
+                                               "exportiert."});
+        return;
+    }
+    const std::optional<QString> path =
+        files::AskExportPath(kDataTitleExport, kDataFilter, QStringLiteral(".dta"));
+    if (!path) return;
+    if (!files::WriteFileAtomically(*path, files::ToAnsi(*line + QStringLiteral("\r\n"))))
+        platform::ShowMessage(MsgNoFileAccess());
+}
+
+void TZBForm::ImportButtonClick() {
+    const std::optional<QString> path = platform::desktop().OpenFileName(
+        {kDataTitleImport, kDataFilter, platform::ProgramFolder()});
+    if (!path) {
+        FocusAmountIfEmpty();
+        return;
+    }
+    IELabel->clear();
+    ClearAllFields();
+    // Only the first line counts; the file has no more.
+    const std::optional<QStringList> lines = files::ReadLines(*path, 1);
+    if (!lines) return platform::ShowMessage(MsgNoFileAccess());
+    if (lines->isEmpty()) return;
+    const std::optional<QStringList> fields = files::SplitPhaseFileLine(lines->front());
+    if (!fields) return platform::ShowMessage(MsgFormatIncompatible());
+    const QStringList &f = *fields;
+    TZusForm *dialog = Forms().ZusForm;
+    try {
+        TMainForm *main = Forms().MainForm;
+        bool dateValid = false;
+        if (!f[0].isEmpty() && !f[1].isEmpty()) {
+            const std::int32_t month = ParseWholeNumber(ToStd(f[1]));
+            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(f[0])) >= 1980;
+        }
+        main->Menu1mTbeginn->setChecked(dateValid);
+        main->Menu1oTbeginn->setChecked(!dateValid);
+        if (dateValid) {
+            Forms().DatForm->ComboBox2->setEditText(f[0]);
+            Forms().DatForm->ComboBox1->setEditText(f[1]);
+        }
+        TEdit *const inputs[] = {Edit1,  Edit10, Edit11, Edit12, Edit20, Edit21, Edit22,
+                                 Edit30, Edit31, Edit32, Edit40, Edit41, Edit42};
+        for (int k = 0; k < 13; ++k)
+            inputs[k]->SetText(f[2 + k]);
+        SetTermUnit(!f[15].isEmpty() && f[15] != QLatin1String("0"));
+        const QString yearly = QStringLiteral("jst");
+        if (f[16].isEmpty() || f[16] == QLatin1String("0")) {
+            IELabel->setText(yearly);
+        } else if (f[16] == QLatin1String("1")) {
+            IELabel->setText(QStringLiteral("tlz"));
+        } else {
+            SetSpecialsEntered(false);
+            IELabel->setText(yearly);
+            dialog->ClearAmounts();
+            return;
+        }
+        bool allEmpty = true;
+        for (int n = 0; n < 4; ++n) {
+            dialog->AmountField(n)->SetText(f[17 + n]);
+            allEmpty = allEmpty && f[17 + n].isEmpty();
+        }
+        bool allZero = true;
+        for (int n = 0; n < 4 && allZero && !allEmpty; ++n)
+            allZero = ParseNumber(ToStd(f[17 + n])) == 0;
+        if (allEmpty || allZero) {
+            SetSpecialsEntered(false);
+            IELabel->setText(yearly);
+            return;
+        }
+    } catch (const ConversionError &) {
+        return platform::ShowMessage(MsgNoFileAccess());
+    }
+    SetSpecialsEntered(true);
+    // The dialog's activation takes the imported mode over.
+    dialog->RunActivate();
 }
