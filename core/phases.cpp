@@ -181,8 +181,6 @@ std::string PhaseTermText(std::int32_t months, std::int32_t years, bool inMonths
 }
 
 std::string PhaseAmount(ext value, bool thousandsOption) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     return FormatAmount(value, thousandsOption);
 }
 

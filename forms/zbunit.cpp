@@ -1,5 +1,7 @@
 #include "zbunit.h"
 
+#include "positions.h"
+
 #include "core/numbers.h"
 #include "core/phases.h"
 #include "datunit.h"
@@ -54,6 +56,8 @@ SpecialMode ModeOf(const TZusForm *dialog) {
 }
 
 } // namespace
+
+TZBForm::~TZBForm() { SaveWindowPosition(this, QStringLiteral("LFPos")); }
 
 TZBForm::TZBForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);
@@ -110,7 +114,7 @@ void TZBForm::FormCreate() {
     ClearAllFields();
     SetTermUnit(false);
     IELabel->clear();
-    platform::CentreOnScreen(this);
+    RestoreWindowPosition(this, QStringLiteral("LFPos"), Placement::CentredOnScreen);
 }
 
 void TZBForm::FormActivate() {

@@ -13,6 +13,7 @@ class TZBForm : public platform::Form<QDialog>, public Ui::TZBForm {
     Q_OBJECT
   public:
     explicit TZBForm(QWidget *parent = nullptr);
+    ~TZBForm() override;
 
     QMenu *PopupMenu1 = nullptr;
     // Terms are entered in months (true) or in years.
