@@ -113,6 +113,7 @@ void TCmpForm1::Neuberechnen1Click() {
 
 void TCmpForm1::Filter1Click() {
     TFilterForm *filter = Forms().FilterForm;
+    filter->winId(); // its frame is known only once the platform window exists
     platform::CentreOver(filter, this);
     platform::desktop().RunModal(filter);
     ReturnFromModal();
