@@ -18,7 +18,8 @@ BENCHMARK(WidestComparison)->Unit(benchmark::kMillisecond);
 
 static void LongestRows(benchmark::State &state) {
     // Rate 0, repayment 0,1: 12,500 months per row, eleven rows.
-    for (auto _ : state) benchmark::DoNotOptimize(CalcComparison(1000, 0, 0.1, 1.1, 0.1, 11));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcComparison(1000, 0, 0.1, 1.1, 0.1, 11));
 }
 BENCHMARK(LongestRows)->Unit(benchmark::kMillisecond);
 
