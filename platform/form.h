@@ -47,9 +47,7 @@ template <class Base> class Form : public Base, public Activatable {
     }
 
     // Runs the activation handler now, as when the window became active.
-    void RunActivate() override {
-        Guard([this] { FormActivate(); });
-    }
+    void RunActivate() override { Guard([this] { FormActivate(); }); }
 
     // A modal window opened from this one has closed: this window is active again at
     // once, before the caller goes on; the platform's later activation is not repeated.
