@@ -1,6 +1,163 @@
 #include "cmpunit1.h"
 
+#include "core/compare.h"
+#include "filterunit.h"
+#include "mainunit.h"
+#include "platform/desktop.h"
+#include "platform/text.h"
+#include "registry.h"
+
+using namespace tilgora;
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+
+const char *const kHeaders[] = {"Betrag (€)",    "Zins p.a.", "Tilgung p.a.",
+                                "Mon. Rate (€)", "Laufzeit",  "Zinssumme (€)"};
+const int kWidths[] = {80, 66, 66, 80, 80, 80};
+const QString kMarker = QStringLiteral("NeuRechn1");
+
+} // namespace
+
 TCmpForm1::TCmpForm1(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TCmpForm1"));
-    setWindowTitle(QStringLiteral("Tilgungsvergleich"));
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Minimum outer size 250 x 150, of which a sizeable frame takes about 16 x 39.
+    setMinimumSize(250 - 16, 150 - 39);
+    StringGrid1->SetColCount(6);
+    StringGrid1->SetFixed(0, 1);
+    StringGrid1->SetRowCount(102);
+    for (int c = 0; c < 6; ++c)
+        StringGrid1->SetColWidth(c, kWidths[c]);
+    StringGrid1->SetDefaultRowHeight(18);
+    StringGrid1->SetDesignOptions();
+
+    using platform::On;
+    On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });
+    On(Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
+    On(FormClose, &QAction::triggered, this, [this] { FormCloseClick(); });
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(StringGrid1)})
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &pos) { ShowPopup(w, pos); });
+    FormCreate();
+}
+
+TCmpForm1::~TCmpForm1() {
+    FormDestroy();
+}
+
+void TCmpForm1::FormCreate() {
+    ClearGrid();
+    if (Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+}
+
+void TCmpForm1::FormDestroy() {}
+
+void TCmpForm1::ShowPopup(QWidget *over, const QPoint &pos) {
+    PopupMenu1->popup(over->mapToGlobal(pos));
+}
+
+void TCmpForm1::FormActivate() {
+    if (Label1->text() == kMarker) ResetFilterDefaults();
+    ActivateForm();
+}
+
+void TCmpForm1::ActivateForm() {
+    for (int c = 0; c < 6; ++c)
+        StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c]));
+    StringGrid1->selectionModel()->clear();
+
+    TMainForm *main = Forms().MainForm;
+    if (main->Edit1->text().isEmpty() || main->Edit2->text().isEmpty()) {
+        Neuberechnen1->setEnabled(false);
+        Filter1->setEnabled(false);
+        return;
+    }
+    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const ext r = ParseNumber(ToStd(main->Edit2->text()));
+    if (P < 1000 || r < -10 || r > 150) {
+        Neuberechnen1->setEnabled(false);
+        Filter1->setEnabled(false);
+        return;
+    }
+    Neuberechnen1->setEnabled(true);
+    Filter1->setEnabled(false);
+    // The rate was lowered below what the range allows: back to the defaults, no computation.
+    if (ParseNumber(ToStd(Forms().FilterForm->Edit1->text())) + r < 0.1L) {
+        ResetFilterDefaults();
+        return;
+    }
+    if (Label1->text() == kMarker) {
+        ClearGrid();
+        Filter1->setEnabled(true);
+        Label1->clear();
+        CalcComparison();
+    }
+}
+
+void TCmpForm1::ResetFilterDefaults() {
+    const double rate = double(ParseNumber(ToStd(Forms().MainForm->Edit2->text())));
+    minRepayment_ = MinRepaymentRate(rate, minRepayment_);
+    TFilterForm *filter = Forms().FilterForm;
+    filter->Edit1->SetText(QString::number(minRepayment_));
+    filter->Edit2->SetText(QString::number(minRepayment_ + 9));
+    filter->Edit3->SetText(QStringLiteral("1"));
+}
+
+void TCmpForm1::Neuberechnen1Click() {
+    Label1->setText(kMarker);
+    ActivateForm();
+}
+
+void TCmpForm1::Filter1Click() {
+    TFilterForm *filter = Forms().FilterForm;
+    filter->winId(); // its frame is known only once the platform window exists
+    platform::CentreOver(filter, this);
+    platform::desktop().RunModal(filter);
+    ReturnFromModal();
+    if (filter->Edit1->text().isEmpty() || filter->Edit2->text().isEmpty() ||
+        filter->Edit3->text().isEmpty())
+        return;
+    Label1->setText(kMarker);
+    ActivateForm();
+}
+
+void TCmpForm1::FormCloseClick() {
+    close();
+}
+
+void TCmpForm1::ClearGrid() {
+    StringGrid1->BeginUpdate();
+    for (int row = 1; row < StringGrid1->RowCount(); ++row)
+        for (int c = 0; c < StringGrid1->ColCount(); ++c)
+            StringGrid1->SetCell(c, row, QString());
+    StringGrid1->EndUpdate();
+}
+
+void TCmpForm1::CalcComparison() {
+    TFilterForm *filter = Forms().FilterForm;
+    const double tmin = double(ParseNumber(ToStd(filter->Edit1->text())));
+    const double tmax = double(ParseNumber(ToStd(filter->Edit2->text())));
+    const double step = double(ParseNumber(ToStd(filter->Edit3->text())));
+    const std::int32_t rows = ComparisonGridRows(tmin, tmax, step);
+    StringGrid1->SetRowCount(rows);
+    ClearGrid();
+
+    TMainForm *main = Forms().MainForm;
+    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const double r = double(ParseNumber(ToStd(main->Edit2->text())));
+    const bool sep = main->Thousands();
+    const std::vector<ComparisonRow> results =
+        tilgora::CalcComparison(P, r, tmin, tmax, step, rows - 1);
+    StringGrid1->BeginUpdate();
+    int row = 0;
+    for (const ComparisonRow &result : results) {
+        ++row;
+        const auto cells = ComparisonCells(result, P, r, sep);
+        for (int c = 0; c < 6; ++c)
+            StringGrid1->SetCell(c, row, ToQ(cells[c]));
+    }
+    StringGrid1->EndUpdate();
 }

@@ -1,14 +1,38 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/grid.h"
+#include "ui_cmpunit1.h"
 
 #include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
+#include <cstdint>
 
-class TCmpForm1 : public platform::Form<QDialog> {
+// Complete calculations over a range of repayment rates. Recomputes when it is
+// activated with its marker Label1 set to "NeuRechn1".
+class TCmpForm1 : public platform::Form<QDialog>, public Ui::TCmpForm1 {
     Q_OBJECT
   public:
     explicit TCmpForm1(QWidget *parent = nullptr);
-    QLabel *Label1 = new QLabel(this);
+    ~TCmpForm1() override;
+
+    // Menu state and, with the marker set, the recomputation.
+    void ActivateForm();
+    void Neuberechnen1Click();
+    void Filter1Click();
+    void FormCloseClick();
+
+  protected:
+    void FormActivate() override;
+    bool CancelKey() override { return true; } // Esc does not close this window
+
+  private:
+    void FormCreate();
+    void FormDestroy();
+    void ResetFilterDefaults();
+    void CalcComparison();
+    void ClearGrid();
+    void ShowPopup(QWidget *over, const QPoint &pos);
+
+    // This window's own copy of the lowest minimum repayment rate.
+    std::int32_t minRepayment_ = 0;
 };

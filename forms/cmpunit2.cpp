@@ -1,6 +1,178 @@
 #include "cmpunit2.h"
 
+#include "core/compare.h"
+#include "mainunit.h"
+#include "platform/desktop.h"
+#include "platform/text.h"
+#include "registry.h"
+
+using namespace tilgora;
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+
+const char *const kHeaders[] = {"Betrag (€)",    "Zins p.a.",      "Tilgung p.a.",
+                                "Rate (€)",      "Monatlich (€)",  "Laufzeit",
+                                "Zinssumme (€)", "Tilg.summe (€)", "Restschuld (€)"};
+const char *const kRowLabels[] = {"monatlich", "vierteljährlich", "halbjährlich", "jährlich"};
+const std::int32_t kPeriods[] = {12, 4, 2, 1};
+const int kWidths[] = {80, 80, 65, 67, 80, 80, 80, 80, 80, 80};
+const QString kMarker = QStringLiteral("NeuRechn2");
+
+int RowOf(std::int32_t k) {
+    return k == 12 ? 1 : k == 4 ? 2 : k == 2 ? 3 : 4;
+}
+
+// The main inputs as the settlement reads them: amount always stripped of dots.
+struct MainInputs {
+    double amount, rate, repayment;
+};
+
+MainInputs ReadMainInputs() {
+    TMainForm *main = Forms().MainForm;
+    MainInputs in;
+    in.amount = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    in.rate = double(ParseNumber(ToStd(main->Edit2->text())));
+    in.repayment = double(ParseNumber(ToStd(main->Edit3->text())));
+    return in;
+}
+
+bool MainInputsEmpty() {
+    TMainForm *main = Forms().MainForm;
+    return main->Edit1->text().isEmpty() || main->Edit2->text().isEmpty() ||
+           main->Edit3->text().isEmpty();
+}
+
+} // namespace
+
 TCmpForm2::TCmpForm2(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TCmpForm2"));
-    setWindowTitle(QStringLiteral("Zinsverrechnung"));
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Minimum outer size 250 x 145, of which a sizeable frame takes about 16 x 39.
+    setMinimumSize(250 - 16, 145 - 39);
+    StringGrid1->SetColCount(10);
+    StringGrid1->SetFixed(1, 1);
+    StringGrid1->SetRowCount(6);
+    for (int c = 0; c < 10; ++c)
+        StringGrid1->SetColWidth(c, kWidths[c]);
+    StringGrid1->SetDefaultRowHeight(18);
+    StringGrid1->SetDesignOptions();
+
+    using platform::On;
+    On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });
+    On(Laufzeitabfrage1, &QAction::triggered, this, [this] { Laufzeitabfrage1Click(); });
+    On(FormClose, &QAction::triggered, this, [this] { FormCloseClick(); });
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(StringGrid1)})
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &pos) { ShowPopup(w, pos); });
+    FormCreate();
+}
+
+TCmpForm2::~TCmpForm2() {
+    FormDestroy();
+}
+
+void TCmpForm2::FormCreate() {
+    ClearGrid();
+    if (Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+}
+
+void TCmpForm2::FormDestroy() {}
+
+void TCmpForm2::ShowPopup(QWidget *over, const QPoint &pos) {
+    PopupMenu1->popup(over->mapToGlobal(pos));
+}
+
+void TCmpForm2::FormActivate() {
+    ActivateForm();
+}
+
+void TCmpForm2::ActivateForm() {
+    for (int c = 1; c <= 9; ++c)
+        StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c - 1]));
+    for (int row = 1; row <= 4; ++row)
+        StringGrid1->SetCell(0, row, QString::fromUtf8(kRowLabels[row - 1]));
+    StringGrid1->selectionModel()->clear();
+
+    if (MainInputsEmpty()) {
+        Neuberechnen1->setEnabled(false);
+        Laufzeitabfrage1->setEnabled(false);
+        return;
+    }
+    TMainForm *main = Forms().MainForm;
+    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const ext r = ParseNumber(ToStd(main->Edit2->text()));
+    const ext t = ParseNumber(ToStd(main->Edit3->text()));
+    if (P < 1000 || r < -10 || r > 150 || t < 0.1L || t > 150 || t + r < 0.1L) {
+        Neuberechnen1->setEnabled(false);
+        Laufzeitabfrage1->setEnabled(false);
+        return;
+    }
+    Neuberechnen1->setEnabled(true);
+    Laufzeitabfrage1->setEnabled(false);
+    if (Label1->text() == kMarker) {
+        ClearGrid();
+        Laufzeitabfrage1->setEnabled(true);
+        Label1->clear();
+        FillInputColumns();
+        for (std::int32_t k : kPeriods)
+            CalcSettlement(k);
+    }
+}
+
+void TCmpForm2::Neuberechnen1Click() {
+    Label1->setText(kMarker);
+    ActivateForm();
+}
+
+void TCmpForm2::Laufzeitabfrage1Click() {
+    if (MainInputsEmpty()) return;
+    const std::optional<QString> answer = platform::desktop().InputQuery(
+        QStringLiteral("Laufzeitabfrage"), QStringLiteral("Laufzeit in Jahren:"), QString());
+    ReturnFromModal();
+    if (!answer || answer->isEmpty()) return;
+    const std::int32_t years = ParseWholeNumber(ToStd(*answer));
+    const MainInputs in = ReadMainInputs();
+    ClearGrid();
+    FillInputColumns();
+    const bool sep = Forms().MainForm->Thousands();
+    for (std::int32_t k : kPeriods) {
+        const SettlementRun run = QuerySettlement(in.amount, in.rate, in.repayment, k, years);
+        const auto cells = SettlementCells(run, in.amount, true, sep);
+        for (int c = 0; c < 6; ++c)
+            StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
+    }
+}
+
+void TCmpForm2::FormCloseClick() {
+    close();
+}
+
+void TCmpForm2::ClearGrid() {
+    for (int row = 1; row <= 5; ++row)
+        for (int c = 1; c <= 9; ++c)
+            StringGrid1->SetCell(c, row, QString());
+}
+
+void TCmpForm2::FillInputColumns() {
+    TMainForm *main = Forms().MainForm;
+    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const QString amount = ToQ(FormatAmount(P, main->Thousands()));
+    const QString rate = main->Edit2->text() + QStringLiteral(" %");
+    const QString repayment = main->Edit3->text() + QStringLiteral(" %");
+    for (int row = 1; row <= 4; ++row) {
+        StringGrid1->SetCell(1, row, amount);
+        StringGrid1->SetCell(2, row, rate);
+        StringGrid1->SetCell(3, row, repayment);
+    }
+}
+
+void TCmpForm2::CalcSettlement(std::int32_t k) {
+    const MainInputs in = ReadMainInputs();
+    const SettlementRun run = tilgora::CalcSettlement(in.amount, in.rate, in.repayment, k);
+    const auto cells = SettlementCells(run, in.amount, false, Forms().MainForm->Thousands());
+    for (int c = 0; c < 6; ++c)
+        StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
 }

@@ -1,14 +1,35 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/grid.h"
+#include "ui_cmpunit2.h"
 
 #include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
+#include <cstdint>
 
-class TCmpForm2 : public platform::Form<QDialog> {
+// The main loan with interest settled monthly, quarterly, half-yearly and yearly.
+// Recomputes when it is activated with its marker Label1 set to "NeuRechn2".
+class TCmpForm2 : public platform::Form<QDialog>, public Ui::TCmpForm2 {
     Q_OBJECT
   public:
     explicit TCmpForm2(QWidget *parent = nullptr);
-    QLabel *Label1 = new QLabel(this);
+    ~TCmpForm2() override;
+
+    // Menu state and, with the marker set, the recomputation.
+    void ActivateForm();
+    void Neuberechnen1Click();
+    void Laufzeitabfrage1Click();
+    void FormCloseClick();
+
+  protected:
+    void FormActivate() override;
+    bool CancelKey() override { return true; } // Esc does not close this window
+
+  private:
+    void FormCreate();
+    void FormDestroy();
+    void ClearGrid();
+    void FillInputColumns();
+    void CalcSettlement(std::int32_t k);
+    void ShowPopup(QWidget *over, const QPoint &pos);
 };

@@ -1,6 +1,55 @@
 #include "filterunit.h"
 
+#include "core/compare.h"
+#include "mainunit.h"
+#include "platform/text.h"
+#include "registry.h"
+
+using namespace tilgora;
+using platform::ToStd;
+
 TFilterForm::TFilterForm(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TFilterForm"));
-    setWindowTitle(QStringLiteral("Filter"));
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    using platform::On;
+    On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+void TFilterForm::FormActivate() {
+    OKButton->setFocus();
+    remembered_[0] = Edit1->text();
+    remembered_[1] = Edit2->text();
+    remembered_[2] = Edit3->text();
+}
+
+void TFilterForm::OKButtonClick() {
+    auto refuse = [](platform::TEdit *field) {
+        field->Clear();
+        field->setFocus();
+    };
+    const double rate = double(ParseNumber(ToStd(Forms().MainForm->Edit2->text())));
+    minRepayment_ = MinRepaymentRate(rate, minRepayment_);
+    const double a = double(ParseNumber(ToStd(Edit1->text())));
+    if (minRepayment_ > a) return refuse(Edit1);
+    const double b = double(ParseNumber(ToStd(Edit2->text())));
+    if (b <= a || b > 150) return refuse(Edit2);
+    const double c = double(ParseNumber(ToStd(Edit3->text())));
+    if (c < 0.01L || c > ext(b) - a) return refuse(Edit3);
+    accept();
+}
+
+void TFilterForm::CancelButtonClick() {
+    Edit1->SetText(remembered_[0]);
+    Edit2->SetText(remembered_[1]);
+    Edit3->SetText(remembered_[2]);
+    reject();
+}
+
+// Esc is "Abbrechen"; the close box only closes, leaving the fields as they are.
+bool TFilterForm::CancelKey() {
+    CancelButtonClick();
+    return true;
 }

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "platform/edit.h"
 #include "platform/form.h"
+#include "ui_filterunit.h"
 
 #include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
+#include <cstdint>
 
-class TFilterForm : public platform::Form<QDialog> {
+// The range of repayment rates of the repayment comparison; shown modally.
+class TFilterForm : public platform::Form<QDialog>, public Ui::TFilterForm {
     Q_OBJECT
   public:
     explicit TFilterForm(QWidget *parent = nullptr);
 
+    void OKButtonClick();
+    void CancelButtonClick();
+
+  protected:
+    void FormActivate() override;
+    bool CancelKey() override;
+
+  private:
+    // The three texts as they were at activation; "Abbrechen" puts them back.
+    QString remembered_[3];
+    // This dialog's own copy of the lowest minimum repayment rate.
+    std::int32_t minRepayment_ = 0;
 };

@@ -53,6 +53,13 @@ template <class Base> class Form : public Base, public Activatable {
         Guard([this] { FormActivate(); });
     }
 
+    // A modal window opened from this one has closed: this window is active again at
+    // once, before the caller goes on; the platform's later activation is not repeated.
+    void ReturnFromModal() {
+        activatedByShow_ = !this->isActiveWindow();
+        RunActivate();
+    }
+
   protected:
     virtual void FormActivate() {}
     // Esc: what the window's cancel button does; none by default.
