@@ -1,5 +1,7 @@
 #include "cmpunit1.h"
 
+#include "positions.h"
+
 #include "core/compare.h"
 #include "filterunit.h"
 #include "mainunit.h"
@@ -50,10 +52,10 @@ TCmpForm1::~TCmpForm1() {
 
 void TCmpForm1::FormCreate() {
     ClearGrid();
-    if (Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+    RestoreWindowPosition(this, QStringLiteral("CTabPos"), Placement::CentredOverMainWindow);
 }
 
-void TCmpForm1::FormDestroy() {}
+void TCmpForm1::FormDestroy() { SaveWindowPosition(this, QStringLiteral("CTabPos")); }
 
 void TCmpForm1::ShowPopup(QWidget *over, const QPoint &pos) {
     PopupMenu1->popup(over->mapToGlobal(pos));

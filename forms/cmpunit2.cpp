@@ -1,5 +1,7 @@
 #include "cmpunit2.h"
 
+#include "positions.h"
+
 #include "core/compare.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -76,10 +78,10 @@ TCmpForm2::~TCmpForm2() {
 
 void TCmpForm2::FormCreate() {
     ClearGrid();
-    if (Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+    RestoreWindowPosition(this, QStringLiteral("DTabPos"), Placement::CentredOverMainWindow);
 }
 
-void TCmpForm2::FormDestroy() {}
+void TCmpForm2::FormDestroy() { SaveWindowPosition(this, QStringLiteral("DTabPos")); }
 
 void TCmpForm2::ShowPopup(QWidget *over, const QPoint &pos) {
     PopupMenu1->popup(over->mapToGlobal(pos));
