@@ -1,21 +1,23 @@
 #include "mainunit.h"
 
+#include "about.h"
+#include "bfinunit.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
-#include "bfinunit.h"
 #include "core/annuity.h"
 #include "core/messages.h"
+#include "core/schedule.h"
 #include "core/scramble.h"
 #include "datunit.h"
 #include "memounit.h"
 #include "opunit.h"
-#include "about.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
 #include "platform/text.h"
 #include "registry.h"
 #include "sotiunit.h"
+#include "tableunit.h"
 #include "zbunit.h"
 
 #include <QCloseEvent>
@@ -24,8 +26,8 @@
 
 using namespace tilgora;
 using platform::ShowMessage;
-using platform::ToStd;
 using platform::ToQ;
+using platform::ToStd;
 
 namespace {
 
@@ -63,7 +65,9 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     FormCreate();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
 
 void TMainForm::ConnectHandlers() {
     using platform::On;
@@ -130,9 +134,13 @@ void TMainForm::closeEvent(QCloseEvent *event) {
     emit Closed();
 }
 
-int TMainForm::Mode() const { return platform::RadioIndex(RadioGroup1); }
+int TMainForm::Mode() const {
+    return platform::RadioIndex(RadioGroup1);
+}
 
-void TMainForm::SetMode(int index) { platform::SetRadioIndex(RadioGroup1, index); }
+void TMainForm::SetMode(int index) {
+    platform::SetRadioIndex(RadioGroup1, index);
+}
 
 void TMainForm::SetDurationUnit(bool years) {
     LaufzeitJahre->setChecked(years);
@@ -145,7 +153,8 @@ void TMainForm::SetCalendarLabels(bool calendar) {
 }
 
 void TMainForm::ClearResults() {
-    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) result->Clear();
+    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        result->Clear();
 }
 
 void TMainForm::EnableRepaymentField(bool enabled) {
@@ -302,9 +311,13 @@ void TMainForm::RadioGroup1Click() {
     }
 }
 
-void TMainForm::LaufzeitJahreClick() { SwitchDurationUnit(true); }
+void TMainForm::LaufzeitJahreClick() {
+    SwitchDurationUnit(true);
+}
 
-void TMainForm::LaufzeitMonateClick() { SwitchDurationUnit(false); }
+void TMainForm::LaufzeitMonateClick() {
+    SwitchDurationUnit(false);
+}
 
 void TMainForm::SwitchDurationUnit(bool years) {
     SetDurationUnit(years);
@@ -334,7 +347,9 @@ void TMainForm::Menu1mTbeginnClick() {
     SetCalendarLabels(true);
 }
 
-void TMainForm::Menu1oTbeginnClick() { SetCalendarLabels(false); }
+void TMainForm::Menu1oTbeginnClick() {
+    SetCalendarLabels(false);
+}
 
 void TMainForm::VordergrundClick() {
     const bool visible = isVisible();
@@ -404,9 +419,62 @@ void TMainForm::Nebenkosten1Click() {
     Forms().BFinForm->Show();
 }
 
-void TMainForm::Laufzeiten1Click() { Forms().ZBForm->Show(); }
+void TMainForm::Laufzeiten1Click() {
+    Forms().ZBForm->Show();
+}
 
-void TMainForm::TableButtonClick() {}
+void TMainForm::TableButtonClick() {
+    const int mode = Mode();
+    const bool repaymentGiven = mode == 0 || mode == 3;
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty() ||
+        Edit5->text().isEmpty()) {
+        for (platform::TEdit *field : {Edit1, Edit2, repaymentGiven ? Edit3 : Edit4}) {
+            if (field->text().isEmpty()) {
+                field->setFocus();
+                break;
+            }
+        }
+        return;
+    }
+    if (MLabel1->text() == QLatin1String("mod")) return;
+    const bool sep = Thousands();
+    const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
+    if (P < 1000) return;
+    const ext enteredRate = ParseNumber(ToStd(Edit2->text()));
+    if (enteredRate < -10 || enteredRate > 150) return;
+    const ext enteredRepayment = ParseNumber(ToStd(Edit3->text()));
+    if (enteredRepayment < 0.1L || enteredRepayment > 150) return;
+    if (enteredRate + enteredRepayment < 0.1L) return;
+
+    TTableForm *table = Forms().TableForm;
+    table->StringGrid1->SetRowSelectOptions();
+    MLabel2->clear();
+    MainScheduleInput in;
+    in.amount = P;
+    in.thousandsOption = sep;
+    if (Menu1mTbeginn->isChecked()) {
+        in.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+        in.startYear = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+    }
+    in.rate = double(ParseNumber(ToStd(Edit2->text())));
+    in.repayment = double(ParseNumber(ToStd(Edit3->text())));
+    const bool elapsed = Menu1oTbeginn->isChecked();
+    in.labels = !elapsed      ? LabelKind::Calendar
+                : UnitYears() ? LabelKind::Elapsed
+                              : LabelKind::MonthNumber;
+    const std::vector<ScheduleRow> rows = MainSchedule(in);
+
+    table->BeginFill(int(rows.size()), QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
+                     in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
+                                                         : QStringLiteral("Monat - Jahr"));
+    std::array<QString, 8> cells;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t col = 0; col < cells.size(); ++col)
+            cells[col] = QString::fromLatin1(rows[row][col]);
+        table->SetRow(int(row) + 1, cells);
+    }
+    table->EndFill();
+}
 
 void TMainForm::Kopieren1Click() {}
 
@@ -415,14 +483,16 @@ void TMainForm::Export1Click() {}
 void TMainForm::Import1Click() {}
 
 void TMainForm::Neu1Click() {
-    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
-                                   Edit10})
+    for (platform::TEdit *field :
+         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         field->Clear();
     Edit1->setFocus();
     SetMode(0);
 }
 
-void TMainForm::HelpMemoClick() { Forms().MemoForm->Show(); }
+void TMainForm::HelpMemoClick() {
+    Forms().MemoForm->Show();
+}
 
 void TMainForm::Menu1ReadmeClick() {}
 
