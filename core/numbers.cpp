@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -15,9 +16,7 @@ namespace {
 
 NumberFormat g_format;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 locale_t CLocale() {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -34,12 +33,8 @@ locale_t CLocale() {
 
 } // namespace
 
-const NumberFormat &CurrentNumberFormat() {
-    return g_format;
-}
-void SetNumberFormat(NumberFormat format) {
-    g_format = format;
-}
+const NumberFormat &CurrentNumberFormat() { return g_format; }
+void SetNumberFormat(NumberFormat format) { g_format = format; }
 
 std::string StripDots(std::string_view text) {
     std::string out;
@@ -52,8 +47,7 @@ std::string StripDots(std::string_view text) {
 ext ParseNumber(std::string_view text) {
     const char dec = g_format.decimal;
     std::size_t i = 0, n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
+    while (i < n && text[i] == ' ') ++i;
     std::string normal; // the number in the C locale's notation
     if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
     std::size_t digits = 0;
@@ -76,12 +70,10 @@ ext ParseNumber(std::string_view text) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
         std::size_t expDigits = 0;
-        for (; i < n && IsDigit(text[i]); ++i, ++expDigits)
-            normal += text[i];
+        for (; i < n && IsDigit(text[i]); ++i, ++expDigits) normal += text[i];
         if (expDigits == 0) FailFloat(text);
     }
-    while (i < n && text[i] == ' ')
-        ++i;
+    while (i < n && text[i] == ' ') ++i;
     if (i != n) FailFloat(text);
     errno = 0;
     char *end = nullptr;
@@ -110,22 +102,19 @@ ext ReadAmountField(std::string_view text, bool thousandsOption) {
     return thousandsOption ? ParseNumber(StripDots(text)) : ParseNumber(text);
 }
 
-std::int64_t Round(ext x) {
-    return llrintl(x);
-}
+std::int64_t Round(ext x) { return llrintl(x); }
 
-ext CentRound(ext x) {
-    return ext(Round(x * 100)) / 100.0L;
-}
+ext CentRound(ext x) { return ext(Round(x * 100)) / 100.0L; }
 
 namespace {
+
+__extension__ typedef unsigned __int128 Wide; // GCC's 128-bit integer
 
 // The cents of |x| by the amount format's rule, exactly, in integer arithmetic: the
 // 18-significant-digit rounding (to nearest, ties to even, as printf does), then the
 // rounding of that decimal to cents, halves away from zero. Covers 0.01 <= |x| < 1e15,
 // where all amounts lie; other values take the general path. Printing long doubles is
 // slow, and schedules format hundreds of thousands of amounts.
-__extension__ typedef unsigned __int128 Wide; // GCC's 128-bit integer
 
 bool ExactCents(ext ax, std::uint64_t &cents) {
     if (!(ax >= 0.01L && ax < 1e15L)) return false;
@@ -133,26 +122,12 @@ bool ExactCents(ext ax, std::uint64_t &cents) {
     const ext fraction = frexpl(ax, &e); // ax = fraction * 2^e, 0.5 <= fraction < 1
     const auto mantissa = Wide(std::uint64_t(ldexpl(fraction, 64)));
     const int shift = 64 - e; // ax = mantissa / 2^shift; 14 <= shift <= 71
-    static constexpr std::uint64_t kPow10[] = {1,
-                                               10,
-                                               100,
-                                               1000,
-                                               10000,
-                                               100000,
-                                               1000000,
-                                               10000000,
-                                               100000000,
-                                               1000000000,
-                                               10000000000,
-                                               100000000000,
-                                               1000000000000,
-                                               10000000000000,
-                                               100000000000000,
-                                               1000000000000000,
-                                               10000000000000000,
-                                               100000000000000000,
-                                               1000000000000000000,
-                                               10000000000000000000u};
+    static constexpr auto kPow10 = [] {
+        std::array<std::uint64_t, 20> powers{1};
+        for (std::size_t k = 1; k < powers.size(); ++k)
+            powers[k] = powers[k - 1] * 10;
+        return powers;
+    }();
     int exponent = int(std::floor(std::log10(double(ax)))); // decimal exponent, corrected below
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (exponent < -2 || exponent > 14) return false;
@@ -185,9 +160,7 @@ std::string CentDigits(ext x, bool &negative) {
     if (x == 0) return "000";
     if (ExactCents(std::fabs(x), exact)) {
         std::string cents = std::to_string(exact);
-        while (cents.size() < 3)
-            cents.insert(cents.begin(), '0');
-        return cents;
+        return std::string(cents.size() < 3 ? 3 - cents.size() : 0, '0') + cents;
     }
     // Round half away from zero on the 18-significant-digit decimal expansion.
     char buf[64];
@@ -214,15 +187,13 @@ std::string CentDigits(ext x, bool &negative) {
     }
     if (roundUp) {
         int k = int(cents.size()) - 1;
-        while (k >= 0 && cents[k] == '9')
-            cents[k--] = '0';
+        while (k >= 0 && cents[k] == '9') cents[k--] = '0';
         if (k < 0)
             cents.insert(cents.begin(), '1');
         else
             ++cents[k];
     }
-    while (cents.size() < 3)
-        cents.insert(cents.begin(), '0');
+    while (cents.size() < 3) cents.insert(cents.begin(), '0');
     return cents;
 }
 
@@ -261,8 +232,7 @@ std::string GeneralNumberText(ext x) {
     std::string out;
     std::size_t e = s.find('e');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    for (char c : mant)
-        out += c == '.' ? g_format.decimal : c;
+    for (char c : mant) out += c == '.' ? g_format.decimal : c;
     if (e != std::string::npos) {
         int exponent = std::atoi(s.c_str() + e + 1);
         out += 'E';

@@ -1,9 +1,8 @@
 #include "mainunit.h"
 
-#include "about.h"
-#include "bfinunit.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
+#include "bfinunit.h"
 #include "core/annuity.h"
 #include "core/messages.h"
 #include "core/schedule.h"
@@ -11,6 +10,7 @@
 #include "datunit.h"
 #include "memounit.h"
 #include "opunit.h"
+#include "about.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
@@ -26,8 +26,8 @@
 
 using namespace tilgora;
 using platform::ShowMessage;
-using platform::ToQ;
 using platform::ToStd;
+using platform::ToQ;
 
 namespace {
 
@@ -65,9 +65,7 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     FormCreate();
 }
 
-TMainForm::~TMainForm() {
-    FormDestroy();
-}
+TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::ConnectHandlers() {
     using platform::On;
@@ -134,13 +132,9 @@ void TMainForm::closeEvent(QCloseEvent *event) {
     emit Closed();
 }
 
-int TMainForm::Mode() const {
-    return platform::RadioIndex(RadioGroup1);
-}
+int TMainForm::Mode() const { return platform::RadioIndex(RadioGroup1); }
 
-void TMainForm::SetMode(int index) {
-    platform::SetRadioIndex(RadioGroup1, index);
-}
+void TMainForm::SetMode(int index) { platform::SetRadioIndex(RadioGroup1, index); }
 
 void TMainForm::SetDurationUnit(bool years) {
     LaufzeitJahre->setChecked(years);
@@ -153,8 +147,7 @@ void TMainForm::SetCalendarLabels(bool calendar) {
 }
 
 void TMainForm::ClearResults() {
-    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
-        result->Clear();
+    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) result->Clear();
 }
 
 void TMainForm::EnableRepaymentField(bool enabled) {
@@ -311,13 +304,9 @@ void TMainForm::RadioGroup1Click() {
     }
 }
 
-void TMainForm::LaufzeitJahreClick() {
-    SwitchDurationUnit(true);
-}
+void TMainForm::LaufzeitJahreClick() { SwitchDurationUnit(true); }
 
-void TMainForm::LaufzeitMonateClick() {
-    SwitchDurationUnit(false);
-}
+void TMainForm::LaufzeitMonateClick() { SwitchDurationUnit(false); }
 
 void TMainForm::SwitchDurationUnit(bool years) {
     SetDurationUnit(years);
@@ -347,9 +336,7 @@ void TMainForm::Menu1mTbeginnClick() {
     SetCalendarLabels(true);
 }
 
-void TMainForm::Menu1oTbeginnClick() {
-    SetCalendarLabels(false);
-}
+void TMainForm::Menu1oTbeginnClick() { SetCalendarLabels(false); }
 
 void TMainForm::VordergrundClick() {
     const bool visible = isVisible();
@@ -419,9 +406,7 @@ void TMainForm::Nebenkosten1Click() {
     Forms().BFinForm->Show();
 }
 
-void TMainForm::Laufzeiten1Click() {
-    Forms().ZBForm->Show();
-}
+void TMainForm::Laufzeiten1Click() { Forms().ZBForm->Show(); }
 
 void TMainForm::TableButtonClick() {
     const int mode = Mode();
@@ -483,16 +468,14 @@ void TMainForm::Export1Click() {}
 void TMainForm::Import1Click() {}
 
 void TMainForm::Neu1Click() {
-    for (platform::TEdit *field :
-         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
+                                   Edit10})
         field->Clear();
     Edit1->setFocus();
     SetMode(0);
 }
 
-void TMainForm::HelpMemoClick() {
-    Forms().MemoForm->Show();
-}
+void TMainForm::HelpMemoClick() { Forms().MemoForm->Show(); }
 
 void TMainForm::Menu1ReadmeClick() {}
 
