@@ -224,8 +224,10 @@ std::string FormatAmount(ext x, bool thousandsOption) {
 std::string GeneralNumberText(ext x) {
     // Whole numbers below 15 digits are their plain digits; this is the common case
     // (counts, months, years) and printing long doubles is slow.
-    if (std::fabs(x) < 1e15L && x == std::trunc(x) && !(x == 0 && std::signbit(x)))
-        return std::to_string(std::int64_t(x));
+    if (std::fabs(x) < 1e15L) {
+        const long long whole = llrintl(x);
+        if (ext(whole) == x && !(whole == 0 && std::signbit(x))) return std::to_string(whole);
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15Lg", x);
     std::string s(buf);

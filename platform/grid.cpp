@@ -68,7 +68,6 @@ void GridModel::AllCellsChanged() {
     const int r = rowCount(), c = columnCount();
     if (r > 0 && c > 0) emit dataChanged(index(0, 0), index(r - 1, c - 1));
     if (c > 0) emit headerDataChanged(Qt::Horizontal, 0, c - 1);
-    if (r > 0) emit headerDataChanged(Qt::Vertical, 0, r - 1);
 }
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)) {
@@ -183,7 +182,14 @@ void TStringGrid::ClearCells() {
     for (QString &cell : model_->cells)
         cell.clear();
     if (batch_ > 0) return;
+    RefreshCells();
+}
+
+void TStringGrid::RefreshCells() {
     model_->AllCellsChanged();
+    // The fixed column is repainted rather than announced section by section: that would
+    // make the header measure its texts again, which takes longer than the fill itself.
+    verticalHeader()->viewport()->update();
     if (corner_) corner_->update();
 }
 
@@ -203,7 +209,7 @@ void TStringGrid::EndUpdate() {
         shapeChanged_ = false;
         ChangeShape([] {});
     } else {
-        model_->AllCellsChanged();
+        RefreshCells();
     }
     setUpdatesEnabled(true);
     if (corner_) corner_->update();

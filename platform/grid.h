@@ -34,6 +34,7 @@ class GridModel final : public QAbstractTableModel {
 
     void Reset(const std::function<void()> &change);
     void CellChanged(int col, int row);
+    // The body and the fixed row; the fixed column is repainted by the grid.
     void AllCellsChanged();
 };
 
@@ -102,6 +103,8 @@ class TStringGrid : public QTableView {
     // A change of the grid's shape, keeping the view (top row, current row) in range.
     void ChangeShape(const std::function<void()> &change);
     void PaintCorner();
+    // Every cell's text changed, the shape did not.
+    void RefreshCells();
 
     GridModel *model_;
     QWidget *corner_ = nullptr;
