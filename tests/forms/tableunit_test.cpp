@@ -271,6 +271,19 @@ class TableUnitTest : public QObject {
         QCOMPARE(app.main()->MLabel2->text(), QString());
     }
 
+    // Amounts beyond what an instalment in cents can hold never hang or crash the program.
+    void hugeAmounts() {
+        AppFixture app;
+        platform::TStringGrid *g = Schedule(app, "1e300", "5", "1")->StringGrid1;
+        QCOMPARE(g->RowCount(), 3);
+        QCOMPARE(app.main()->MLabel2->text(), QString());
+        Calculate(app.main(), "1e400", "5", "1"); // beyond a double: infinite
+        QCOMPARE(app.main()->Edit1->text(), QStringLiteral("INF"));
+        app.desktop.boxes.clear();
+        Click(app.main()->TableButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList{"'INF' ist kein gültiger Gleitkommawert"});
+    }
+
     void goTo_data() {
         QTest::addColumn<bool>("years");
         QTest::addColumn<QString>("answer");
