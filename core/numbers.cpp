@@ -1,9 +1,11 @@
 #include "core/numbers.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -14,9 +16,7 @@ namespace {
 
 NumberFormat g_format;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 locale_t CLocale() {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -33,12 +33,8 @@ locale_t CLocale() {
 
 } // namespace
 
-const NumberFormat &CurrentNumberFormat() {
-    return g_format;
-}
-void SetNumberFormat(NumberFormat format) {
-    g_format = format;
-}
+const NumberFormat &CurrentNumberFormat() { return g_format; }
+void SetNumberFormat(NumberFormat format) { g_format = format; }
 
 std::string StripDots(std::string_view text) {
     std::string out;
@@ -51,8 +47,7 @@ std::string StripDots(std::string_view text) {
 ext ParseNumber(std::string_view text) {
     const char dec = g_format.decimal;
     std::size_t i = 0, n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
+    while (i < n && text[i] == ' ') ++i;
     std::string normal; // the number in the C locale's notation
     if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
     std::size_t digits = 0;
@@ -75,12 +70,10 @@ ext ParseNumber(std::string_view text) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
         std::size_t expDigits = 0;
-        for (; i < n && IsDigit(text[i]); ++i, ++expDigits)
-            normal += text[i];
+        for (; i < n && IsDigit(text[i]); ++i, ++expDigits) normal += text[i];
         if (expDigits == 0) FailFloat(text);
     }
-    while (i < n && text[i] == ' ')
-        ++i;
+    while (i < n && text[i] == ' ') ++i;
     if (i != n) FailFloat(text);
     errno = 0;
     char *end = nullptr;
@@ -109,23 +102,71 @@ ext ReadAmountField(std::string_view text, bool thousandsOption) {
     return thousandsOption ? ParseNumber(StripDots(text)) : ParseNumber(text);
 }
 
-std::int64_t Round(ext x) {
-    return llrintl(x);
+std::int64_t Round(ext x) { return llrintl(x); }
+
+ext CentRound(ext x) { return ext(Round(x * 100)) / 100.0L; }
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide; // GCC's 128-bit integer
+
+// The cents of |x| by the amount format's rule, exactly, in integer arithmetic: the
+// 18-significant-digit rounding (to nearest, ties to even, as printf does), then the
+// rounding of that decimal to cents, halves away from zero. Covers 0.01 <= |x| < 1e15,
+// where all amounts lie; other values take the general path. Printing long doubles is
+// slow, and schedules format hundreds of thousands of amounts.
+
+bool ExactCents(ext ax, std::uint64_t &cents) {
+    if (!(ax >= 0.01L && ax < 1e15L)) return false;
+    int e = 0;
+    const ext fraction = frexpl(ax, &e); // ax = fraction * 2^e, 0.5 <= fraction < 1
+    const auto mantissa = Wide(std::uint64_t(ldexpl(fraction, 64)));
+    const int shift = 64 - e; // ax = mantissa / 2^shift; 14 <= shift <= 71
+    static constexpr auto kPow10 = [] {
+        std::array<std::uint64_t, 20> powers{1};
+        for (std::size_t k = 1; k < powers.size(); ++k)
+            powers[k] = powers[k - 1] * 10;
+        return powers;
+    }();
+    int exponent = int(std::floor(std::log10(double(ax)))); // decimal exponent, corrected below
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (exponent < -2 || exponent > 14) return false;
+        // The 18 significant digits: ax * 10^(17 - exponent), rounded to an integer.
+        const Wide scaled = mantissa * kPow10[17 - exponent];
+        const Wide one = Wide(1) << shift;
+        Wide digits = scaled >> shift;
+        const Wide rest = scaled & (one - 1), half = one >> 1;
+        if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+        if (digits >= kPow10[18]) {
+            ++exponent;
+            continue;
+        }
+        if (digits < kPow10[17]) {
+            --exponent;
+            continue;
+        }
+        const std::uint64_t unit = kPow10[15 - exponent];
+        const auto d = std::uint64_t(digits);
+        cents = d / unit + (2 * (d % unit) >= unit ? 1 : 0);
+        return true;
+    }
+    return false;
 }
 
-ext CentRound(ext x) {
-    return ext(Round(x * 100)) / 100.0L;
-}
-
-std::string FormatAmount(ext x, bool thousandsOption) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+// The decimal digits of the value in cents, at least one before the two decimals.
+std::string CentDigits(ext x, bool &negative) {
+    negative = std::signbit(x);
+    std::uint64_t exact = 0;
+    if (x == 0) return "000";
+    if (ExactCents(std::fabs(x), exact)) {
+        std::string cents = std::to_string(exact);
+        return std::string(cents.size() < 3 ? 3 - cents.size() : 0, '0') + cents;
+    }
     // Round half away from zero on the 18-significant-digit decimal expansion.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17Le", x);
     std::string s(buf);
-    bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
+    if (s[0] == '-') s.erase(0, 1);
     std::size_t e = s.find('e');
     int exponent = std::atoi(s.c_str() + e + 1);
     std::string mantissa; // 18 digits, value = 0.d1d2... * 10^(exponent+1)
@@ -146,15 +187,22 @@ std::string FormatAmount(ext x, bool thousandsOption) {
     }
     if (roundUp) {
         int k = int(cents.size()) - 1;
-        while (k >= 0 && cents[k] == '9')
-            cents[k--] = '0';
+        while (k >= 0 && cents[k] == '9') cents[k--] = '0';
         if (k < 0)
             cents.insert(cents.begin(), '1');
         else
             ++cents[k];
     }
-    while (cents.size() < 3)
-        cents.insert(cents.begin(), '0');
+    while (cents.size() < 3) cents.insert(cents.begin(), '0');
+    return cents;
+}
+
+} // namespace
+
+std::string FormatAmount(ext x, bool thousandsOption) {
+    if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+    bool negative = false;
+    const std::string cents = CentDigits(x, negative);
     std::size_t firstNonZero = cents.find_first_not_of('0');
     if (firstNonZero == std::string::npos) negative = false; // no "-0,00"
     std::string intPart = cents.substr(0, cents.size() - 2);
@@ -174,14 +222,19 @@ std::string FormatAmount(ext x, bool thousandsOption) {
 }
 
 std::string GeneralNumberText(ext x) {
+    // Whole numbers below 15 digits are their plain digits; this is the common case
+    // (counts, months, years) and printing long doubles is slow.
+    if (std::fabs(x) < 1e15L) {
+        const long long whole = llrintl(x);
+        if (ext(whole) == x && !(whole == 0 && std::signbit(x))) return std::to_string(whole);
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15Lg", x);
     std::string s(buf);
     std::string out;
     std::size_t e = s.find('e');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    for (char c : mant)
-        out += c == '.' ? g_format.decimal : c;
+    for (char c : mant) out += c == '.' ? g_format.decimal : c;
     if (e != std::string::npos) {
         int exponent = std::atoi(s.c_str() + e + 1);
         out += 'E';

@@ -6,6 +6,7 @@
 #include "cmpunit2.h"
 #include "core/annuity.h"
 #include "core/messages.h"
+#include "core/schedule.h"
 #include "core/scramble.h"
 #include "datunit.h"
 #include "files/maininput.h"
@@ -19,6 +20,7 @@
 #include "positions.h"
 #include "registry.h"
 #include "sotiunit.h"
+#include "tableunit.h"
 #include "zbunit.h"
 
 #include <QCloseEvent>
@@ -485,7 +487,58 @@ void TMainForm::Laufzeiten1Click() {
     Forms().ZBForm->Show();
 }
 
-void TMainForm::TableButtonClick() {}
+void TMainForm::TableButtonClick() {
+    const int mode = Mode();
+    const bool repaymentGiven = mode == 0 || mode == 3;
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty() ||
+        Edit5->text().isEmpty()) {
+        for (platform::TEdit *field : {Edit1, Edit2, repaymentGiven ? Edit3 : Edit4}) {
+            if (field->text().isEmpty()) {
+                field->setFocus();
+                break;
+            }
+        }
+        return;
+    }
+    if (MLabel1->text() == QLatin1String("mod")) return;
+    const bool sep = Thousands();
+    const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
+    if (P < 1000) return;
+    const ext enteredRate = ParseNumber(ToStd(Edit2->text()));
+    if (enteredRate < -10 || enteredRate > 150) return;
+    const ext enteredRepayment = ParseNumber(ToStd(Edit3->text()));
+    if (enteredRepayment < 0.1L || enteredRepayment > 150) return;
+    if (enteredRate + enteredRepayment < 0.1L) return;
+
+    TTableForm *table = Forms().TableForm;
+    table->StringGrid1->SetRowSelectOptions();
+    MLabel2->clear();
+    MainScheduleInput in;
+    in.amount = P;
+    in.thousandsOption = sep;
+    if (Menu1mTbeginn->isChecked()) {
+        in.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+        in.startYear = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+    }
+    in.rate = double(ParseNumber(ToStd(Edit2->text())));
+    in.repayment = double(ParseNumber(ToStd(Edit3->text())));
+    const bool elapsed = Menu1oTbeginn->isChecked();
+    in.labels = !elapsed      ? LabelKind::Calendar
+                : UnitYears() ? LabelKind::Elapsed
+                              : LabelKind::MonthNumber;
+    const std::vector<ScheduleRow> rows = MainSchedule(in);
+
+    table->BeginFill(int(rows.size()), QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
+                     in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
+                                                         : QStringLiteral("Monat - Jahr"));
+    std::array<QString, 8> cells;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t col = 0; col < cells.size(); ++col)
+            cells[col] = QString::fromLatin1(rows[row][col]);
+        table->SetRow(int(row) + 1, cells);
+    }
+    table->EndFill();
+}
 
 QString TMainForm::MainInputLine() const {
     return files::MainInputLine(Edit1->text(), Edit2->text(), Edit3->text());

@@ -1,30 +1,194 @@
 #include "tableunit.h"
 
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "files/tabletext.h"
+#include "files/textfile.h"
+#include "mainunit.h"
+#include "memounit.h"
+#include "platform/desktop.h"
+#include "platform/menu.h"
+#include "platform/text.h"
+#include "registry.h"
+#include "sotierunit.h"
+#include "zbunit.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QMenuBar>
+
+namespace {
+
+const char *const kColumnHeaders[] = {"Betrag (€)",    "Mon. Rate (€)", "Zinsrate (€)",
+                                      "Tilg.rate (€)", "Zinssumme (€)", "Tilg.summe (€)",
+                                      "Restschuld (€)"};
+
+// Both markers of a producing window are empty; a window or marker that does not
+// exist counts as out of date.
+bool MarkersEmpty(const QObject *window, const char *first, const char *second) {
+    if (!window) return false;
+    const auto *a = window->findChild<const QLabel *>(QLatin1String(first));
+    const auto *b = window->findChild<const QLabel *>(QLatin1String(second));
+    return a && b && a->text().isEmpty() && b->text().isEmpty();
+}
+
+} // namespace
+
 TTableForm::TTableForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
-    setObjectName(QStringLiteral("TTableForm"));
-    setWindowTitle(QStringLiteral("Tilgungsverlauf"));
-    StringGrid1 = new platform::TStringGrid(this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    setCentralWidget(StringGrid1);
-    Label1 = new QLabel(QStringLiteral("Label1"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->hide();
+    setupUi(this);
+    platform::NameMenuItems(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(684, 347 + menuBar()->sizeHint().height());
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TTableForm::ConnectHandlers() {
+    using platform::On;
+    const std::pair<QAction *, void (TTableForm::*)()> items[] = {
+        {Kopieren1, &TTableForm::Kopieren1Click}, {Exportieren1, &TTableForm::Exportieren1Click},
+        {Gehezu1, &TTableForm::Gehezu1Click},     {Gehezu2, &TTableForm::Gehezu1Click},
+        {NachOben1, &TTableForm::Oben1Click},     {Nachoben2, &TTableForm::Oben1Click},
+        {NachUnten1, &TTableForm::Unten1Click},   {Nachunten2, &TTableForm::Unten1Click},
+        {FormClose, &TTableForm::FormCloseClick}, {MenuClose, &TTableForm::FormCloseClick},
+        {Info1, &TTableForm::Info1Click},         {Vorgaben1, &TTableForm::Info1Click},
+        {Hilfe1, &TTableForm::Hilfe1Click},
+    };
+    for (auto [action, handler] : items)
+        On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+    // The context menu belongs to the whole grid, its fixed row and column included.
+    for (QWidget *area : {static_cast<QWidget *>(StringGrid1),
+                          static_cast<QWidget *>(StringGrid1->horizontalHeader()),
+                          static_cast<QWidget *>(StringGrid1->verticalHeader())}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this,
+                [this] { PopupMenu1->popup(QCursor::pos()); });
+    }
+}
+
+void TTableForm::FormCreate() {
+    ReturnToTop = true;
+    platform::CentreOnScreen(this);
+}
+
+void TTableForm::FormActivate() {
+    for (int col = 1; col <= 7; ++col)
+        StringGrid1->SetCell(col, 0, QString::fromUtf8(kColumnHeaders[col - 1]));
+    StringGrid1->setFocus();
+    if (ReturnToTop) {
+        StringGrid1->SetTopRow(1);
+        SelectRow(1);
+        ReturnToTop = false;
+    }
+    const bool current = ProducerCurrent();
+    Info1->setEnabled(current);
+    Vorgaben1->setEnabled(current);
+}
+
+bool TTableForm::ProducerCurrent() const {
+    const QString marker = Label1->text();
+    const FormRegistry &forms = Forms();
+    if (marker == QLatin1String("Main")) return MarkersEmpty(forms.MainForm, "MLabel1", "MLabel2");
+    // The special repayment and multi-phase windows are found by their markers' names.
+    if (marker == QLatin1String("SoTi"))
+        return MarkersEmpty(forms.SotiErForm, "SLabel1", "SLabel2");
+    if (marker == QLatin1String("ZB")) return MarkersEmpty(forms.ZBForm, "ZBLabel1", "ZBLabel2");
+    return false;
 }
 
 void TTableForm::BeginFill(int months, const QString &caption, const QString &marker,
                            const QString &timeHeader) {
+    // A fill that ended early (a failed conversion) must not leave the grid frozen.
+    while (StringGrid1->Updating())
+        StringGrid1->EndUpdate();
     StringGrid1->SetRowSelectOptions();
     StringGrid1->SetRowCount(months + 2);
     StringGrid1->ClearCells();
     setWindowTitle(caption);
     Label1->setText(marker);
     StringGrid1->SetCell(0, 0, timeHeader);
+    // Showing activates the window; when it already is the active one, its activation
+    // still has to write the headers that were just emptied.
+    const bool wasActive = isVisible() && isActiveWindow();
     Show();
+    if (wasActive) RunActivate();
     StringGrid1->BeginUpdate();
 }
 
 void TTableForm::SetRow(int row, const std::array<QString, 8> &cells) {
-    for (int col = 0; col < 8; ++col) StringGrid1->SetCell(col, row, cells[std::size_t(col)]);
+    for (int col = 0; col < 8; ++col)
+        StringGrid1->SetCell(col, row, cells[std::size_t(col)]);
 }
 
-void TTableForm::EndFill() { StringGrid1->EndUpdate(); }
+void TTableForm::EndFill() {
+    StringGrid1->EndUpdate();
+}
+
+int TTableForm::EndTopRow() const {
+    return StringGrid1->RowCount() - StringGrid1->VisibleRowCount() + 2;
+}
+
+void TTableForm::SelectRow(int row) {
+    StringGrid1->SelectRow(row);
+}
+
+void TTableForm::Gehezu1Click() {
+    const bool years = Forms().MainForm->UnitYears();
+    const QString prompt =
+        years ? QStringLiteral("Laufzeit in Jahren:") : QStringLiteral("Laufzeit in Monaten:");
+    const std::optional<QString> answer =
+        platform::desktop().InputQuery(QStringLiteral("Gehe zu Zeile"), prompt, QString());
+    if (!answer || answer->isEmpty()) return;
+    // Years are counted in months without overflow; the clamping brings any number in range.
+    std::int64_t a = tilgora::ParseWholeNumber(platform::ToStd(*answer));
+    if (years) a *= 12;
+    const int rows = StringGrid1->RowCount(), V = EndTopRow();
+    if (a < 1) a = 1;
+    if (a >= rows) a = rows - 1;
+    if (a < V)
+        StringGrid1->SetTopRow(int(a));
+    else
+        StringGrid1->SetTopRow(V <= 0 ? 1 : V);
+    if (a > rows - 2) a = rows - 2;
+    SelectRow(int(a));
+}
+
+void TTableForm::Oben1Click() {
+    StringGrid1->SetTopRow(1);
+    SelectRow(1);
+}
+
+void TTableForm::Unten1Click() {
+    const int V = EndTopRow();
+    if (V > 0) StringGrid1->SetTopRow(V);
+    SelectRow(StringGrid1->RowCount() - 2);
+}
+
+void TTableForm::Hilfe1Click() {
+    Forms().MemoForm->Show();
+}
+
+void TTableForm::FormCloseClick() {
+    hide();
+    ReturnToTop = true;
+}
+
+void TTableForm::Kopieren1Click() {
+    platform::desktop().SetClipboardText(files::TableText(*StringGrid1, QLatin1Char('\t')));
+    platform::ShowMessage(
+        {tilgora::BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
+}
+
+void TTableForm::Exportieren1Click() {
+    const QByteArray bytes = files::CsvBytes(files::TableText(*StringGrid1, QLatin1Char(';')));
+    const std::optional<QString> path = files::AskExportPath(
+        QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
+        QStringLiteral(".csv"));
+    if (!path) return;
+    if (!files::WriteFileAtomically(*path, bytes))
+        platform::ShowMessage(tilgora::MsgNoFileAccess());
+}
+
+// The summary of the inputs behind the schedule is built elsewhere.
+void TTableForm::Info1Click() {}

@@ -1,7 +1,12 @@
 #include "platform/grid.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QTimer>
 
 namespace platform {
 
@@ -18,22 +23,23 @@ int GridModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : std::max(0, cols - fixedCols);
 }
 
+// During a batch the view may still ask for cells of the previous shape.
 QVariant GridModel::data(const QModelIndex &index, int role) const {
     const int col = index.column() + fixedCols, row = index.row() + fixedRows;
+    if (!Contains(col, row)) return {};
     if (role == Qt::DisplayRole) return Cell(col, row);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignments[col]);
     return {};
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) {
-        if (role == Qt::DisplayRole && fixedRows > 0) return Cell(section + fixedCols, 0);
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        if (fixedRows > 0 && Contains(section + fixedCols, 0)) return Cell(section + fixedCols, 0);
     } else {
-        if (role == Qt::DisplayRole && fixedCols > 0) return Cell(0, section + fixedRows);
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        if (fixedCols > 0 && Contains(0, section + fixedRows)) return Cell(0, section + fixedRows);
     }
     return {};
 }
@@ -58,6 +64,12 @@ void GridModel::CellChanged(int col, int row) {
     emit dataChanged(i, i);
 }
 
+void GridModel::AllCellsChanged() {
+    const int r = rowCount(), c = columnCount();
+    if (r > 0 && c > 0) emit dataChanged(index(0, 0), index(r - 1, c - 1));
+    if (c > 0) emit headerDataChanged(Qt::Horizontal, 0, c - 1);
+}
+
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -70,40 +82,84 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridM
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    // The top-left fixed cell lives in the view's corner; it is painted like a header.
+    for (QAbstractButton *button :
+         findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (QByteArrayView(button->metaObject()->className()) == "QTableCornerButton") {
+            corner_ = button;
+            corner_->installEventFilter(this);
+        }
+    }
     widths_.assign(model_->cols, 64);
     SetDesignOptions();
     ApplyLayout();
 }
 
+bool TStringGrid::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        PaintCorner();
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TStringGrid::PaintCorner() {
+    QHeaderView *header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = corner_->rect();
+    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.section = 0;
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Cell(0, 0);
+    QPainter painter(corner_);
+    // Drawn on behalf of the header, so that its style (sheet) applies to the corner too.
+    header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
+}
+
+void TStringGrid::ChangeShape(const std::function<void()> &change) {
+    if (batch_ > 0) {
+        change();
+        shapeChanged_ = true;
+        return;
+    }
+    const int top = TopRow(), current = Row();
+    model_->Reset(change);
+    ApplyLayout();
+    if (current >= model_->fixedRows) SelectRow(std::min(current, model_->rows - 1));
+    SetTopRow(top);
+}
+
 void TStringGrid::SetColCount(int cols) {
-    model_->Reset([&] {
+    cols = std::max(cols, model_->fixedCols + 1);
+    ChangeShape([&] {
         std::vector<QString> cells(std::size_t(model_->rows) * cols);
         for (int r = 0; r < model_->rows; ++r)
             for (int c = 0; c < std::min(cols, model_->cols); ++c)
-                cells[std::size_t(r) * cols + c] = model_->Cell(c, r);
+                cells[std::size_t(r) * cols + c] = std::move(model_->Cell(c, r));
         model_->cells.swap(cells);
         model_->cols = cols;
         model_->alignments.resize(cols, Qt::AlignLeft | Qt::AlignVCenter);
+        widths_.resize(cols, widths_.empty() ? 64 : widths_.back());
     });
-    widths_.resize(cols, widths_.empty() ? 64 : widths_.back());
     ApplyLayout();
 }
 
 void TStringGrid::SetRowCount(int rows) {
     rows = std::max(rows, model_->fixedRows + 1);
-    auto change = [&] {
+    if (rows == model_->rows) return;
+    ChangeShape([&] {
         model_->cells.resize(std::size_t(rows) * model_->cols);
         model_->rows = rows;
-    };
-    if (batch_ > 0)
-        change();
-    else
-        model_->Reset(change);
-    ApplyLayout();
+    });
 }
 
 void TStringGrid::SetFixed(int fixedCols, int fixedRows) {
-    model_->Reset([&] {
+    fixedCols = std::clamp(fixedCols, 0, model_->cols - 1);
+    fixedRows = std::clamp(fixedRows, 0, model_->rows - 1);
+    ChangeShape([&] {
         model_->fixedCols = fixedCols;
         model_->fixedRows = fixedRows;
     });
@@ -111,44 +167,52 @@ void TStringGrid::SetFixed(int fixedCols, int fixedRows) {
 }
 
 QString TStringGrid::Cells(int col, int row) const {
-    if (col < 0 || row < 0 || col >= model_->cols || row >= model_->rows) return {};
-    return model_->Cell(col, row);
+    return model_->Contains(col, row) ? model_->Cell(col, row) : QString();
 }
 
 void TStringGrid::SetCell(int col, int row, const QString &text) {
-    if (col < 0 || row < 0 || col >= model_->cols || row >= model_->rows) return;
+    if (!model_->Contains(col, row)) return;
     model_->Cell(col, row) = text;
-    if (batch_ == 0) model_->CellChanged(col, row);
+    if (batch_ > 0) return;
+    model_->CellChanged(col, row);
+    if (row < model_->fixedRows && col < model_->fixedCols && corner_) corner_->update();
 }
 
 void TStringGrid::ClearCells() {
-    auto change = [&] {
-        for (QString &cell : model_->cells)
-            cell.clear();
-    };
-    if (batch_ > 0)
-        change();
-    else
-        model_->Reset(change);
+    for (QString &cell : model_->cells)
+        cell.clear();
+    if (batch_ > 0) return;
+    RefreshCells();
+}
+
+void TStringGrid::RefreshCells() {
+    model_->AllCellsChanged();
+    // The fixed column is repainted rather than announced section by section: that would
+    // make the header measure its texts again, which takes longer than the fill itself.
+    verticalHeader()->viewport()->update();
+    if (corner_) corner_->update();
 }
 
 void TStringGrid::BeginUpdate() {
-    if (batch_++ == 0) {
-        setUpdatesEnabled(false);
-        verticalHeader()->setUpdatesEnabled(false);
-    }
+    if (batch_++ > 0) return;
+    setUpdatesEnabled(false);
+    QTimer::singleShot(0, this, [this] {
+        if (batch_ == 0) return;
+        batch_ = 1;
+        EndUpdate();
+    });
 }
 
 void TStringGrid::EndUpdate() {
     if (batch_ == 0 || --batch_ > 0) return;
-    const int top = TopRow(), current = Row();
-    model_->Reset([] {});
-    ApplyLayout();
-    verticalHeader()->setUpdatesEnabled(true);
+    if (shapeChanged_) {
+        shapeChanged_ = false;
+        ChangeShape([] {});
+    } else {
+        RefreshCells();
+    }
     setUpdatesEnabled(true);
-    // A refill keeps the view where it was.
-    if (current >= model_->fixedRows && current < model_->rows) SelectRow(current);
-    SetTopRow(top);
+    if (corner_) corner_->update();
 }
 
 int TStringGrid::ColWidth(int col) const {
@@ -167,12 +231,13 @@ void TStringGrid::SetAllColWidths(int width) {
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
-    rowHeight_ = height;
+    rowHeight_ = std::max(height, 1);
     ApplyLayout();
 }
 
 void TStringGrid::SetColAlignment(int col, Qt::Alignment alignment) {
     if (col >= 0 && col < model_->cols) model_->alignments[col] = alignment;
+    viewport()->update();
 }
 
 void TStringGrid::ApplyLayout() {
@@ -193,6 +258,8 @@ int TStringGrid::TopRow() const {
 }
 
 void TStringGrid::SetTopRow(int row) {
+    // The scroll range follows a change of the row count only later; bring it up to date.
+    updateGeometries();
     verticalScrollBar()->setValue(std::max(0, row - model_->fixedRows));
 }
 
@@ -203,7 +270,7 @@ int TStringGrid::Row() const {
 
 void TStringGrid::SelectRow(int row) {
     const int r = row - model_->fixedRows;
-    if (r < 0 || r >= model_->rowCount()) return;
+    if (r < 0 || r >= model_->rowCount() || (batch_ > 0 && shapeChanged_)) return;
     const int top = TopRow();
     QModelIndex i = model_->index(r, 0);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |

@@ -2,7 +2,8 @@
 // A grid of text cells addressed as Cells(col, row), with an optional fixed
 // header row and fixed first column. Backed by one vector of strings behind a
 // model, so that tens of thousands of rows fill in milliseconds. The fixed row
-// and column are drawn by the view's headers and stay in view while scrolling.
+// and column are drawn by the view's headers (the top-left cell in the corner)
+// and stay in view while scrolling.
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -22,6 +23,9 @@ class GridModel final : public QAbstractTableModel {
 
     const QString &Cell(int col, int row) const { return cells[std::size_t(row) * cols + col]; }
     QString &Cell(int col, int row) { return cells[std::size_t(row) * cols + col]; }
+    bool Contains(int col, int row) const {
+        return col >= 0 && row >= 0 && col < cols && row < rows;
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -30,31 +34,49 @@ class GridModel final : public QAbstractTableModel {
 
     void Reset(const std::function<void()> &change);
     void CellChanged(int col, int row);
+    // The body and the fixed row; the fixed column is repainted by the grid.
+    void AllCellsChanged();
 };
 
 class TStringGrid : public QTableView {
     Q_OBJECT
+    // Design-time settings, set from a window's layout file.
+    Q_PROPERTY(int colCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int rowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int fixedCols READ FixedCols WRITE SetFixedCols)
+    Q_PROPERTY(int fixedRows READ FixedRows WRITE SetFixedRows)
+    Q_PROPERTY(int defaultColWidth READ DefaultColWidth WRITE SetAllColWidths)
+    Q_PROPERTY(int defaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
   public:
     explicit TStringGrid(QWidget *parent = nullptr);
 
     int ColCount() const { return model_->cols; }
     int RowCount() const { return model_->rows; }
     void SetColCount(int cols);
-    void SetRowCount(int rows); // keeps the cells that remain, empties new ones
+    // Keeps the cells that remain and empties new ones; the top row and the current row
+    // stay where they were as far as the new count allows.
+    void SetRowCount(int rows);
     void SetFixed(int fixedCols, int fixedRows);
+    void SetFixedCols(int fixedCols) { SetFixed(fixedCols, FixedRows()); }
+    void SetFixedRows(int fixedRows) { SetFixed(FixedCols(), fixedRows); }
     int FixedCols() const { return model_->fixedCols; }
     int FixedRows() const { return model_->fixedRows; }
 
     QString Cells(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
+    // Every cell, fixed ones included; the view stays where it was.
     void ClearCells();
-    // Many cell writes at once: the view is told only when the batch ends.
+    // Many cell writes at once: the view is told only when the batch ends. A batch that
+    // is left open (a handler that ended early) closes by itself when control returns to
+    // the event loop, so the grid never stays frozen.
     void BeginUpdate();
     void EndUpdate();
+    bool Updating() const { return batch_ > 0; }
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
     void SetAllColWidths(int width);
+    int DefaultColWidth() const { return widths_.empty() ? 64 : widths_.front(); }
     int DefaultRowHeight() const { return rowHeight_; }
     void SetDefaultRowHeight(int height);
     void SetColAlignment(int col, Qt::Alignment alignment);
@@ -73,12 +95,23 @@ class TStringGrid : public QTableView {
     // Design options: cell selection, ranges, resizable columns.
     void SetDesignOptions();
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
     void ApplyLayout();
+    // A change of the grid's shape, keeping the view (top row, current row) in range.
+    void ChangeShape(const std::function<void()> &change);
+    void PaintCorner();
+    // Every cell's text changed, the shape did not.
+    void RefreshCells();
+
     GridModel *model_;
+    QWidget *corner_ = nullptr;
     int rowHeight_ = 18;
     std::vector<int> widths_;
     int batch_ = 0;
+    bool shapeChanged_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,103 @@
+// The longest main schedule (amount 1000, rate 0, repayment 0,1: 12,500 months) filled
+// into the table window by the "Tabelle" click, against computing and formatting the
+// same cells in the core alone; and the CSV text of that schedule.
+
+#include "app/startup.h"
+#include "core/schedule.h"
+#include "files/tabletext.h"
+#include "mainunit.h"
+#include "registry.h"
+#include "tableunit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void CoreSchedule(benchmark::State &state) {
+    tilgora::MainScheduleInput in;
+    in.amount = 1000;
+    in.rate = 0;
+    in.repayment = 0.1;
+    in.labels = tilgora::LabelKind::Elapsed;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<tilgora::ScheduleRow> schedule = tilgora::MainSchedule(in);
+        rows = schedule.size();
+        benchmark::DoNotOptimize(schedule.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void TableClick(benchmark::State &state) {
+    TMainForm *m = Forms().MainForm;
+    for (auto _ : state) {
+        m->TableButton->click();
+        state.PauseTiming();
+        QCoreApplication::processEvents(); // the repaint, measured on its own below
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(Forms().TableForm->StringGrid1->RowCount() - 2);
+}
+
+void TableClickAndRepaint(benchmark::State &state) {
+    TMainForm *m = Forms().MainForm;
+    for (auto _ : state) {
+        m->TableButton->click();
+        Forms().TableForm->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void Repaint(benchmark::State &state) {
+    for (auto _ : state) {
+        Forms().TableForm->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void CsvText(benchmark::State &state) {
+    const platform::TStringGrid &grid = *Forms().TableForm->StringGrid1;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray csv = files::CsvBytes(files::TableText(grid, QLatin1Char(';')));
+        bytes = csv.size();
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+BENCHMARK(CoreSchedule)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableClickAndRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(Repaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(CsvText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir workDir; // the program's settings stay out of the way
+    QDir::setCurrent(workDir.path());
+    app::CreateForms();
+    TMainForm *m = Forms().MainForm;
+    m->Show();
+    m->Edit1->SetText(QStringLiteral("1000"));
+    m->Edit2->SetText(QStringLiteral("0"));
+    m->Edit3->SetText(QStringLiteral("0,1"));
+    m->CalcButton->click();
+    m->TableButton->click();
+    QCoreApplication::processEvents();
+    if (Forms().TableForm->StringGrid1->RowCount() != 12502) {
+        app::DestroyForms();
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app::DestroyForms();
+    return 0;
+}
