@@ -1,15 +1,15 @@
 #include "mainunit.h"
 
+#include "about.h"
+#include "bfinunit.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
-#include "bfinunit.h"
 #include "core/annuity.h"
 #include "core/messages.h"
 #include "core/scramble.h"
 #include "datunit.h"
 #include "memounit.h"
 #include "opunit.h"
-#include "about.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
@@ -20,17 +20,42 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QStyle>
 
 using namespace tilgora;
 using platform::ShowMessage;
-using platform::ToStd;
 using platform::ToQ;
+using platform::ToStd;
 
 namespace {
 
 // The program's title, shown as the caption after the first activation.
 constexpr char32_t kTitle[] = {U'\x68', U'\x75', U'\x7a', U'\x6c', U'\x6e', U'\x70', U'\x57'};
+
+// The message shown when the readme is missing, in four parts.
+constexpr char32_t kReadme1[] = {U'\x6e', U'\x67', U'\x7b', U'\x64', U'\x4f',
+                                 U'\x25', U'\x67', U'\x70', U'\x47'};
+constexpr char32_t kReadme2[] = {U'\x6f', U'\x78', U'\x79', U'\x6a', U'\x35', U'\x68',
+                                 U'\x78', U'\x69', U'\x63', U'\x6c', U'\x75'};
+constexpr char32_t kReadme3[] = {
+    U'\x30', U'\x75', U'\x68', U'\x6f', U'\x73', U'\x77', U'\x6d', U'\x68', U'\x72',
+    U'\x25', U'\x76', U'\x6f', U'\x66', U'\x74', U'\x73', U'\x22', U'\x7a', U'\x6c',
+    U'\x79', U'\x6d', U'\x65', U'\x70', U'\x68', U'\x85', U'\x77', U'\x67', U'\x7d',
+    U'\x76', U'\x7f', U'\x6e', U'\x67', U'\x69', U'\x75', U'\x4c', U'\x25', U'\x6f',
+    U'\x70', U'\x23', U'\x70', U'\x69', U'\x74', U'\x7c', U'\x7a'};
+constexpr char32_t kReadme4[] = {
+    U'\x35', U'\x67', U'\x7d', U'\x6e', U'\x79', U'\x27', U'\x77', U'\x70', U'\x79',
+    U'\x74', U'\x68', U'\x77', U'\x7e', U'\x6a', U'\x69', U'\x27', U'\x64', U'\x7d',
+    U'\x74', U'\x69', U'\x73', U'\x6c', U'\x5f', U'\x25', U'\x6f', U'\x6c', U'\x67',
+    U'\x2b', U'\x78', U'\x77', U'\x68', U'\x23', U'\x37', U'\x78', U'\x6b', U'\x75',
+    U'\x6b', U'\x6e', U'\x6e', U'\x67', U'\x81', U'\x75', U'\x70', U'\x5b', U'\x22',
+    U'\x7a', U'\x64', U'\x6f', U'\x25', U'\x70', U'\x70', U'\x23', U'\x7f', U'\x77',
+    U'\xf8', U'\x6f', U'\x68', U'\x72', U'\x25', U'\x67', U'\x70', U'\x56'};
+
+template <std::size_t N> QString Plain(const char32_t (&stored)[N]) {
+    return ToQ(ToUtf8(Unscramble(std::u32string_view(stored, N))));
+}
 
 QString TermCaption(bool years) {
     return years ? QStringLiteral("Laufzeit (Jahre)") : QStringLiteral("Laufzeit (Monate)");
@@ -63,7 +88,9 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     FormCreate();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
 
 void TMainForm::ConnectHandlers() {
     using platform::On;
@@ -119,7 +146,7 @@ void TMainForm::FormActivate() {
     if (Forms().CmpForm1) Forms().CmpForm1->Label1->clear();
     if (Forms().CmpForm2) Forms().CmpForm2->Label1->clear();
     if (firstActivation_) {
-        setWindowTitle(ToQ(ToUtf8(Unscramble(std::u32string_view(kTitle, std::size(kTitle))))));
+        setWindowTitle(Plain(kTitle));
         SetMode(0);
         firstActivation_ = false;
     }
@@ -130,9 +157,13 @@ void TMainForm::closeEvent(QCloseEvent *event) {
     emit Closed();
 }
 
-int TMainForm::Mode() const { return platform::RadioIndex(RadioGroup1); }
+int TMainForm::Mode() const {
+    return platform::RadioIndex(RadioGroup1);
+}
 
-void TMainForm::SetMode(int index) { platform::SetRadioIndex(RadioGroup1, index); }
+void TMainForm::SetMode(int index) {
+    platform::SetRadioIndex(RadioGroup1, index);
+}
 
 void TMainForm::SetDurationUnit(bool years) {
     LaufzeitJahre->setChecked(years);
@@ -145,7 +176,8 @@ void TMainForm::SetCalendarLabels(bool calendar) {
 }
 
 void TMainForm::ClearResults() {
-    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) result->Clear();
+    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        result->Clear();
 }
 
 void TMainForm::EnableRepaymentField(bool enabled) {
@@ -302,9 +334,13 @@ void TMainForm::RadioGroup1Click() {
     }
 }
 
-void TMainForm::LaufzeitJahreClick() { SwitchDurationUnit(true); }
+void TMainForm::LaufzeitJahreClick() {
+    SwitchDurationUnit(true);
+}
 
-void TMainForm::LaufzeitMonateClick() { SwitchDurationUnit(false); }
+void TMainForm::LaufzeitMonateClick() {
+    SwitchDurationUnit(false);
+}
 
 void TMainForm::SwitchDurationUnit(bool years) {
     SetDurationUnit(years);
@@ -334,7 +370,9 @@ void TMainForm::Menu1mTbeginnClick() {
     SetCalendarLabels(true);
 }
 
-void TMainForm::Menu1oTbeginnClick() { SetCalendarLabels(false); }
+void TMainForm::Menu1oTbeginnClick() {
+    SetCalendarLabels(false);
+}
 
 void TMainForm::VordergrundClick() {
     const bool visible = isVisible();
@@ -404,7 +442,9 @@ void TMainForm::Nebenkosten1Click() {
     Forms().BFinForm->Show();
 }
 
-void TMainForm::Laufzeiten1Click() { Forms().ZBForm->Show(); }
+void TMainForm::Laufzeiten1Click() {
+    Forms().ZBForm->Show();
+}
 
 void TMainForm::TableButtonClick() {}
 
@@ -415,16 +455,29 @@ void TMainForm::Export1Click() {}
 void TMainForm::Import1Click() {}
 
 void TMainForm::Neu1Click() {
-    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
-                                   Edit10})
+    for (platform::TEdit *field :
+         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         field->Clear();
     Edit1->setFocus();
     SetMode(0);
 }
 
-void TMainForm::HelpMemoClick() { Forms().MemoForm->Show(); }
+void TMainForm::HelpMemoClick() {
+    Forms().MemoForm->Show();
+}
 
-void TMainForm::Menu1ReadmeClick() {}
+void TMainForm::Menu1ReadmeClick() {
+    const QString path = Forms().MainForm->ProgramDirectory() + QStringLiteral("/readme.html");
+    if (QFileInfo(path).isFile()) return platform::desktop().OpenDocument(path);
+    platform::BoxRequest box;
+    box.kind = BoxKind::Information;
+    box.caption = QString::fromUtf8(BoxCaption(BoxKind::Information));
+    box.text = Plain(kReadme1) + QLatin1Char(' ') + Plain(kReadme2) + QLatin1Char(' ') +
+               Plain(kReadme3) + QStringLiteral("\r\n\r\n") + Plain(kReadme4);
+    box.topLeft = QPoint(platform::Left(this) + platform::Width(this) / 2 - 183,
+                         platform::Top(this) + platform::Height(this) / 2 - 80);
+    platform::desktop().MessageBox(box);
+}
 
 void TMainForm::Menu1AboutClick() {
     auto *box = new TAboutForm(this);
