@@ -4,12 +4,22 @@
 
 namespace platform {
 
-int Left(const QWidget *w) { return w->frameGeometry().left(); }
-int Top(const QWidget *w) { return w->frameGeometry().top(); }
-int Width(const QWidget *w) { return w->frameGeometry().width(); }
-int Height(const QWidget *w) { return w->frameGeometry().height(); }
+int Left(const QWidget *w) {
+    return w->frameGeometry().left();
+}
+int Top(const QWidget *w) {
+    return w->frameGeometry().top();
+}
+int Width(const QWidget *w) {
+    return w->frameGeometry().width();
+}
+int Height(const QWidget *w) {
+    return w->frameGeometry().height();
+}
 
-void SetLeftTop(QWidget *w, int left, int top) { w->move(left, top); }
+void SetLeftTop(QWidget *w, int left, int top) {
+    w->move(left, top);
+}
 
 void SetOuterSize(QWidget *w, int width, int height) {
     const QRect frame = w->frameGeometry(), client = w->geometry();
@@ -18,8 +28,12 @@ void SetOuterSize(QWidget *w, int width, int height) {
 }
 
 void CentreOver(QWidget *w, const QWidget *over) {
-    SetLeftTop(w, Left(over) + (Width(over) - Width(w)) / 2,
-               Top(over) + (Height(over) - Height(w)) / 2);
+    QSize size = w->frameGeometry().size();
+    // A window that was never shown has no frame yet; it gets one like the window under it.
+    if (!w->testAttribute(Qt::WA_WState_Created))
+        size += over->frameGeometry().size() - over->geometry().size();
+    SetLeftTop(w, Left(over) + (Width(over) - size.width()) / 2,
+               Top(over) + (Height(over) - size.height()) / 2);
 }
 
 void CentreOnScreen(QWidget *w) {
