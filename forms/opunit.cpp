@@ -25,6 +25,12 @@ TOpForm::TOpForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
+    // The captions have to fit the given control widths.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        QFont narrow = control->font();
+        narrow.setLetterSpacing(QFont::PercentageSpacing, 97);
+        control->setFont(narrow);
+    }
     platform::On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     platform::On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
 }
