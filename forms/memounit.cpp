@@ -27,6 +27,9 @@ QString FontStyle(const QFont &font) {
 
 TMemoForm::TMemoForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     platform::NameMenuItems(this);
     Datei1 = menuDatei1->menuAction();
     N1 = menuDatei1->insertSeparator(Beenden1);
