@@ -1,15 +1,15 @@
 #include "mainunit.h"
 
-#include "about.h"
-#include "bfinunit.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
+#include "bfinunit.h"
 #include "core/annuity.h"
 #include "core/messages.h"
 #include "core/scramble.h"
 #include "datunit.h"
 #include "memounit.h"
 #include "opunit.h"
+#include "about.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
@@ -25,8 +25,8 @@
 
 using namespace tilgora;
 using platform::ShowMessage;
-using platform::ToQ;
 using platform::ToStd;
+using platform::ToQ;
 
 namespace {
 
@@ -88,9 +88,7 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     FormCreate();
 }
 
-TMainForm::~TMainForm() {
-    FormDestroy();
-}
+TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::ConnectHandlers() {
     using platform::On;
@@ -157,13 +155,9 @@ void TMainForm::closeEvent(QCloseEvent *event) {
     emit Closed();
 }
 
-int TMainForm::Mode() const {
-    return platform::RadioIndex(RadioGroup1);
-}
+int TMainForm::Mode() const { return platform::RadioIndex(RadioGroup1); }
 
-void TMainForm::SetMode(int index) {
-    platform::SetRadioIndex(RadioGroup1, index);
-}
+void TMainForm::SetMode(int index) { platform::SetRadioIndex(RadioGroup1, index); }
 
 void TMainForm::SetDurationUnit(bool years) {
     LaufzeitJahre->setChecked(years);
@@ -176,8 +170,7 @@ void TMainForm::SetCalendarLabels(bool calendar) {
 }
 
 void TMainForm::ClearResults() {
-    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
-        result->Clear();
+    for (platform::TEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) result->Clear();
 }
 
 void TMainForm::EnableRepaymentField(bool enabled) {
@@ -334,13 +327,9 @@ void TMainForm::RadioGroup1Click() {
     }
 }
 
-void TMainForm::LaufzeitJahreClick() {
-    SwitchDurationUnit(true);
-}
+void TMainForm::LaufzeitJahreClick() { SwitchDurationUnit(true); }
 
-void TMainForm::LaufzeitMonateClick() {
-    SwitchDurationUnit(false);
-}
+void TMainForm::LaufzeitMonateClick() { SwitchDurationUnit(false); }
 
 void TMainForm::SwitchDurationUnit(bool years) {
     SetDurationUnit(years);
@@ -370,9 +359,7 @@ void TMainForm::Menu1mTbeginnClick() {
     SetCalendarLabels(true);
 }
 
-void TMainForm::Menu1oTbeginnClick() {
-    SetCalendarLabels(false);
-}
+void TMainForm::Menu1oTbeginnClick() { SetCalendarLabels(false); }
 
 void TMainForm::VordergrundClick() {
     const bool visible = isVisible();
@@ -442,9 +429,7 @@ void TMainForm::Nebenkosten1Click() {
     Forms().BFinForm->Show();
 }
 
-void TMainForm::Laufzeiten1Click() {
-    Forms().ZBForm->Show();
-}
+void TMainForm::Laufzeiten1Click() { Forms().ZBForm->Show(); }
 
 void TMainForm::TableButtonClick() {}
 
@@ -455,16 +440,14 @@ void TMainForm::Export1Click() {}
 void TMainForm::Import1Click() {}
 
 void TMainForm::Neu1Click() {
-    for (platform::TEdit *field :
-         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
+                                   Edit10})
         field->Clear();
     Edit1->setFocus();
     SetMode(0);
 }
 
-void TMainForm::HelpMemoClick() {
-    Forms().MemoForm->Show();
-}
+void TMainForm::HelpMemoClick() { Forms().MemoForm->Show(); }
 
 void TMainForm::Menu1ReadmeClick() {
     const QString path = Forms().MainForm->ProgramDirectory() + QStringLiteral("/readme.html");

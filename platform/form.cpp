@@ -4,22 +4,12 @@
 
 namespace platform {
 
-int Left(const QWidget *w) {
-    return w->frameGeometry().left();
-}
-int Top(const QWidget *w) {
-    return w->frameGeometry().top();
-}
-int Width(const QWidget *w) {
-    return w->frameGeometry().width();
-}
-int Height(const QWidget *w) {
-    return w->frameGeometry().height();
-}
+int Left(const QWidget *w) { return w->frameGeometry().left(); }
+int Top(const QWidget *w) { return w->frameGeometry().top(); }
+int Width(const QWidget *w) { return w->frameGeometry().width(); }
+int Height(const QWidget *w) { return w->frameGeometry().height(); }
 
-void SetLeftTop(QWidget *w, int left, int top) {
-    w->move(left, top);
-}
+void SetLeftTop(QWidget *w, int left, int top) { w->move(left, top); }
 
 void SetOuterSize(QWidget *w, int width, int height) {
     const QRect frame = w->frameGeometry(), client = w->geometry();
