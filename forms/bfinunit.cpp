@@ -1,6 +1,77 @@
 #include "bfinunit.h"
 
+#include "core/costs.h"
+#include "mainunit.h"
+#include "platform/text.h"
+#include "registry.h"
+
+using platform::ToQ;
+using platform::ToStd;
+
 TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TBFinForm"));
-    setWindowTitle(QStringLiteral("Nebenkosten"));
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(width(), height());
+    platform::On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
+    platform::On(NewButton, &QPushButton::clicked, this, [this] { NewButtonClick(); });
+    platform::On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+void TBFinForm::FormActivate() {
+    if (Edit1->text().isEmpty()) Edit1->setFocus();
+}
+
+bool TBFinForm::CancelKey() {
+    CancelButtonClick();
+    return true;
+}
+
+void TBFinForm::ClearCostFields() {
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9, Edit10})
+        field->Clear();
+}
+
+void TBFinForm::NewButtonClick() {
+    ClearCostFields();
+    Edit1->setFocus();
+}
+
+void TBFinForm::CancelButtonClick() {
+    hide();
+}
+
+void TBFinForm::CalcButtonClick() {
+    auto refuse = [this] {
+        ClearCostFields();
+        Edit1->setFocus();
+    };
+    if (Edit1->text().isEmpty()) return refuse();
+    const double price = tilgora::ReadCostAmount(ToStd(Edit1->text()));
+    if (price < 1000) return refuse();
+    // An amount wins over its percentage.
+    const std::pair<platform::TEdit *, platform::TEdit *> pairs[] = {
+        {Edit2, Edit8}, {Edit3, Edit9}, {Edit4, Edit10}};
+    for (auto [amount, percent] : pairs)
+        if (!amount->text().isEmpty()) percent->Clear();
+    for (platform::TEdit *amount : {Edit2, Edit3, Edit4, Edit5})
+        if (amount->text().isEmpty()) amount->SetText(QStringLiteral("0"));
+    auto fields = [](platform::TEdit *amount, platform::TEdit *percent) {
+        return tilgora::CostFields{ToStd(amount->text()), ToStd(percent->text())};
+    };
+    const tilgora::PurchaseCosts costs =
+        tilgora::CalcPurchaseCosts(price, fields(Edit2, Edit8), fields(Edit3, Edit9),
+                                   fields(Edit4, Edit10), ToStd(Edit5->text()));
+    const tilgora::PurchaseCostTexts t =
+        tilgora::FormatPurchaseCosts(costs, Forms().MainForm->Thousands());
+    ClearCostFields();
+    Edit1->SetText(ToQ(t.price));
+    Edit2->SetText(ToQ(t.broker));
+    Edit3->SetText(ToQ(t.notary));
+    Edit4->SetText(ToQ(t.transferTax));
+    Edit5->SetText(ToQ(t.other));
+    Edit7->SetText(ToQ(t.sum));
+    Edit8->SetText(ToQ(t.brokerPercent));
+    Edit9->SetText(ToQ(t.notaryPercent));
+    Edit10->SetText(ToQ(t.transferTaxPercent));
 }

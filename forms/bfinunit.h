@@ -1,14 +1,23 @@
 #pragma once
 
 #include "platform/form.h"
+#include "ui_bfinunit.h"
 
 #include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
 
-class TBFinForm : public platform::Form<QDialog> {
+// Purchase price plus broker fee, notary fee and transfer tax (amounts or percentages)
+// and other costs. Reads nothing from the main window but the separator option.
+class TBFinForm : public platform::Form<QDialog>, public Ui::TBFinForm {
     Q_OBJECT
   public:
     explicit TBFinForm(QWidget *parent = nullptr);
 
+    void CalcButtonClick();
+    void NewButtonClick();
+    void CancelButtonClick();
+    void ClearCostFields();
+
+  protected:
+    void FormActivate() override;
+    bool CancelKey() override;
 };

@@ -4,16 +4,69 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 
+using platform::ToStd;
+
 TDatForm::TDatForm(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TDatForm"));
-    setWindowTitle(QStringLiteral("Tilgungsbeginn"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(width(), height());
+    platform::On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    platform::On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    FormCreate();
+}
+
+void TDatForm::FormCreate() {
+    ComboBox2->clear();
+    const int year = platform::desktop().Today().year();
+    for (int y = year - 1; y <= year + 3; ++y)
+        ComboBox2->addItem(QString::number(y));
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox1->setCurrentIndex(-1);
+    ShowCurrentMonthAndYear();
+}
+
+void TDatForm::ShowCurrentMonthAndYear() {
     const QDate today = platform::desktop().Today();
     ComboBox1->setEditText(platform::ToQ(tilgora::TwoDigits(today.month())));
     ComboBox2->setEditText(QString::number(today.year()));
+}
+
+void TDatForm::FormActivate() {
+    OKButton->setFocus();
+}
+
+bool TDatForm::CancelKey() {
+    CancelButtonClick();
+    return true;
+}
+
+void TDatForm::OKButtonClick() {
+    const QDate today = platform::desktop().Today();
+    // An out-of-range entry is replaced by the current one and the dialog stays open.
+    if (!ComboBox2->currentText().isEmpty()) {
+        const int year = tilgora::ParseWholeNumber(ToStd(ComboBox2->currentText()));
+        if (year > today.year() + 30 || year < 1980) {
+            ComboBox2->setEditText(QString::number(today.year()));
+            return;
+        }
+    } else {
+        ComboBox2->setFocus();
+    }
+    if (!ComboBox1->currentText().isEmpty()) {
+        const int month = tilgora::ParseWholeNumber(ToStd(ComboBox1->currentText()));
+        if (month < 1 || month > 12) {
+            ComboBox1->setEditText(platform::ToQ(tilgora::TwoDigits(today.month())));
+            return;
+        }
+    } else {
+        ComboBox1->setFocus();
+    }
+    if (!ComboBox1->currentText().isEmpty() && !ComboBox2->currentText().isEmpty()) accept();
+}
+
+void TDatForm::CancelButtonClick() {
+    ShowCurrentMonthAndYear();
+    reject();
 }

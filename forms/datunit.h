@@ -1,18 +1,25 @@
 #pragma once
 
 #include "platform/form.h"
+#include "ui_datunit.h"
 
-#include <QComboBox>
 #include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
 
-class TDatForm : public platform::Form<QDialog> {
+// Start month and year of calendar labels; the schedules read ComboBox1 (month)
+// and ComboBox2 (year) whenever they are built.
+class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
     Q_OBJECT
   public:
     explicit TDatForm(QWidget *parent = nullptr);
-    // Start month and year of calendar labels.
-    QComboBox *ComboBox1 = nullptr;
-    QComboBox *ComboBox2 = nullptr;
 
+    void OKButtonClick();
+    void CancelButtonClick();
+
+  protected:
+    void FormActivate() override;
+    bool CancelKey() override;
+
+  private:
+    void FormCreate();
+    void ShowCurrentMonthAndYear();
 };

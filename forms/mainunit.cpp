@@ -25,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QStyle>
 
 using namespace tilgora;
@@ -36,6 +37,30 @@ namespace {
 
 // The program's title, shown as the caption after the first activation.
 constexpr char32_t kTitle[] = {U'\x68', U'\x75', U'\x7a', U'\x6c', U'\x6e', U'\x70', U'\x57'};
+
+// The message shown when the readme is missing, in four parts.
+constexpr char32_t kReadme1[] = {U'\x6e', U'\x67', U'\x7b', U'\x64', U'\x4f',
+                                 U'\x25', U'\x67', U'\x70', U'\x47'};
+constexpr char32_t kReadme2[] = {U'\x6f', U'\x78', U'\x79', U'\x6a', U'\x35', U'\x68',
+                                 U'\x78', U'\x69', U'\x63', U'\x6c', U'\x75'};
+constexpr char32_t kReadme3[] = {
+    U'\x30', U'\x75', U'\x68', U'\x6f', U'\x73', U'\x77', U'\x6d', U'\x68', U'\x72',
+    U'\x25', U'\x76', U'\x6f', U'\x66', U'\x74', U'\x73', U'\x22', U'\x7a', U'\x6c',
+    U'\x79', U'\x6d', U'\x65', U'\x70', U'\x68', U'\x85', U'\x77', U'\x67', U'\x7d',
+    U'\x76', U'\x7f', U'\x6e', U'\x67', U'\x69', U'\x75', U'\x4c', U'\x25', U'\x6f',
+    U'\x70', U'\x23', U'\x70', U'\x69', U'\x74', U'\x7c', U'\x7a'};
+constexpr char32_t kReadme4[] = {
+    U'\x35', U'\x67', U'\x7d', U'\x6e', U'\x79', U'\x27', U'\x77', U'\x70', U'\x79',
+    U'\x74', U'\x68', U'\x77', U'\x7e', U'\x6a', U'\x69', U'\x27', U'\x64', U'\x7d',
+    U'\x74', U'\x69', U'\x73', U'\x6c', U'\x5f', U'\x25', U'\x6f', U'\x6c', U'\x67',
+    U'\x2b', U'\x78', U'\x77', U'\x68', U'\x23', U'\x37', U'\x78', U'\x6b', U'\x75',
+    U'\x6b', U'\x6e', U'\x6e', U'\x67', U'\x81', U'\x75', U'\x70', U'\x5b', U'\x22',
+    U'\x7a', U'\x64', U'\x6f', U'\x25', U'\x70', U'\x70', U'\x23', U'\x7f', U'\x77',
+    U'\xf8', U'\x6f', U'\x68', U'\x72', U'\x25', U'\x67', U'\x70', U'\x56'};
+
+template <std::size_t N> QString Plain(const char32_t (&stored)[N]) {
+    return ToQ(ToUtf8(Unscramble(std::u32string_view(stored, N))));
+}
 
 QString TermCaption(bool years) {
     return years ? QStringLiteral("Laufzeit (Jahre)") : QStringLiteral("Laufzeit (Monate)");
@@ -187,7 +212,7 @@ void TMainForm::FormActivate() {
     if (Forms().CmpForm1) Forms().CmpForm1->Label1->clear();
     if (Forms().CmpForm2) Forms().CmpForm2->Label1->clear();
     if (firstActivation_) {
-        setWindowTitle(ToQ(ToUtf8(Unscramble(std::u32string_view(kTitle, std::size(kTitle))))));
+        setWindowTitle(Plain(kTitle));
         SetMode(0);
         firstActivation_ = false;
     }
@@ -600,7 +625,18 @@ void TMainForm::HelpMemoClick() {
     Forms().MemoForm->Show();
 }
 
-void TMainForm::Menu1ReadmeClick() {}
+void TMainForm::Menu1ReadmeClick() {
+    const QString path = Forms().MainForm->ProgramDirectory() + QStringLiteral("/readme.html");
+    if (QFileInfo(path).isFile()) return platform::desktop().OpenDocument(path);
+    platform::BoxRequest box;
+    box.kind = BoxKind::Information;
+    box.caption = QString::fromUtf8(BoxCaption(BoxKind::Information));
+    box.text = Plain(kReadme1) + QLatin1Char(' ') + Plain(kReadme2) + QLatin1Char(' ') +
+               Plain(kReadme3) + QStringLiteral("\r\n\r\n") + Plain(kReadme4);
+    box.topLeft = QPoint(platform::Left(this) + platform::Width(this) / 2 - 183,
+                         platform::Top(this) + platform::Height(this) / 2 - 80);
+    platform::desktop().MessageBox(box);
+}
 
 void TMainForm::Menu1AboutClick() {
     auto *box = new TAboutForm(this);

@@ -1,6 +1,80 @@
 #include "memounit.h"
 
+#include "platform/desktop.h"
+#include "platform/menu.h"
+
+#include <QFile>
+#include <QMenuBar>
+
+namespace {
+
+QString FontStyle(const QFont &font) {
+    const QString size = font.pixelSize() > 0 ? QStringLiteral("%1px").arg(font.pixelSize())
+                                              : QStringLiteral("%1pt").arg(font.pointSizeF());
+    QString decoration = QStringLiteral("none");
+    if (font.underline())
+        decoration = QStringLiteral("underline");
+    else if (font.strikeOut())
+        decoration = QStringLiteral("line-through");
+    return QStringLiteral("QPlainTextEdit#Memo1 { background-color: #fffbf0; color: black; "
+                          "font-family: \"%1\"; font-size: %2; font-weight: %3; font-style: %4; "
+                          "text-decoration: %5; }")
+        .arg(font.family(), size, QString::number(font.weight()),
+             font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), decoration);
+}
+
+} // namespace
+
 TMemoForm::TMemoForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
-    setObjectName(QStringLiteral("TMemoForm"));
-    setWindowTitle(QStringLiteral("Programmbeschreibung"));
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    platform::NameMenuItems(this);
+    Datei1 = menuDatei1->menuAction();
+    N1 = menuDatei1->insertSeparator(Beenden1);
+    N1->setObjectName(QStringLiteral("N1"));
+    Memo1->installEventFilter(this);
+    platform::On(Schrift1, &QAction::triggered, this, [this] { Schrift1Click(); });
+    platform::On(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
+    FormCreate();
+}
+
+void TMemoForm::FormCreate() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    SetMemoFont(font);
+    QFile help(QStringLiteral(":/help/hilfe.txt"));
+    if (help.open(QIODevice::ReadOnly)) Memo1->setPlainText(QString::fromUtf8(help.readAll()));
+    resize(478, 407 + menuBar()->sizeHint().height());
+    platform::CentreOnScreen(this);
+}
+
+void TMemoForm::SetMemoFont(const QFont &font) {
+    Memo1->setFont(font);
+    Memo1->setStyleSheet(FontStyle(font));
+}
+
+void TMemoForm::Schrift1Click() {
+    if (const std::optional<QFont> chosen = platform::desktop().ChooseFont(Memo1->font()))
+        SetMemoFont(*chosen);
+}
+
+void TMemoForm::Beenden1Click() {
+    hide();
+}
+
+bool TMemoForm::CancelKey() {
+    hide();
+    return true;
+}
+
+// The window sees key presses before its text field: Esc hides it.
+bool TMemoForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    return platform::Form<QMainWindow>::eventFilter(watched, event);
 }

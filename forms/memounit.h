@@ -1,14 +1,31 @@
 #pragma once
 
 #include "platform/form.h"
+#include "ui_memounit.h"
 
-#include <QDialog>
-#include <QLabel>
 #include <QMainWindow>
 
-class TMemoForm : public platform::Form<QMainWindow> {
+class QAction;
+
+// The help window with the program description; hidden, never destroyed, when closed.
+class TMemoForm : public platform::Form<QMainWindow>, public Ui::TMemoForm {
     Q_OBJECT
   public:
     explicit TMemoForm(QWidget *parent = nullptr);
 
+    void Schrift1Click();
+    void Beenden1Click();
+    // The text field's font; kept in its own style so the program's style sheet
+    // does not override it.
+    void SetMemoFont(const QFont &font);
+
+    QAction *Datei1 = nullptr;
+    QAction *N1 = nullptr;
+
+  protected:
+    bool CancelKey() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void FormCreate();
 };

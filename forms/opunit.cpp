@@ -1,6 +1,102 @@
 #include "opunit.h"
 
+#include "core/numbers.h"
+#include "mainunit.h"
+#include "platform/radio.h"
+#include "platform/text.h"
+#include "registry.h"
+
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+
+// An amount shown in the main window, read with its dots removed whatever the
+// option was, written back in the format of the option now set.
+void Rewrite(platform::TEdit *field, bool separators) {
+    const double value = double(tilgora::ParseNumber(tilgora::StripDots(ToStd(field->text()))));
+    field->SetText(ToQ(tilgora::FormatAmount(value, separators)));
+}
+
+} // namespace
+
 TOpForm::TOpForm(QWidget *parent) : platform::Form<QDialog>(parent) {
-    setObjectName(QStringLiteral("TOpForm"));
-    setWindowTitle(QStringLiteral("Voreinstellung"));
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(width(), height());
+    // The captions have to fit the given control widths.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        QFont narrow = control->font();
+        narrow.setLetterSpacing(QFont::PercentageSpacing, 97);
+        control->setFont(narrow);
+    }
+    platform::On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    platform::On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+void TOpForm::FormActivate() {
+    const TMainForm *m = Forms().MainForm;
+    separatorsBefore_ = m->Thousands();
+    CheckBox1->setChecked(separatorsBefore_);
+    int item = -1;
+    if (m->Menu1Datum1->isChecked()) item = 0;
+    if (m->Menu1Zeitdauer1->isChecked()) item = 1;
+    if (m->Menu1LetzteEinstellung1->isChecked()) item = 2;
+    platform::SetRadioIndex(RadioGroup1, item);
+    OKButton->setFocus();
+}
+
+bool TOpForm::CancelKey() {
+    CancelButtonClick();
+    return true;
+}
+
+void TOpForm::CancelButtonClick() {
+    CheckBox1->setChecked(separatorsBefore_);
+    reject();
+}
+
+void TOpForm::OKButtonClick() {
+    Forms().MainForm->Menu1Tzeichen->setChecked(CheckBox1->isChecked());
+    RewriteAmounts();
+    ApplyTimePreference();
+    accept();
+}
+
+// A rewrite that changes Edit1 or Edit4 marks the inputs as changed; the results still
+// belong to them, so the calculation marker is put back (the schedule stays out of date).
+void TOpForm::RewriteAmounts() {
+    TMainForm *m = Forms().MainForm;
+    const bool separators = m->Thousands();
+    if (!m->Edit1->text().isEmpty()) {
+        const QString calcMarker = m->MLabel1->text();
+        const bool exchangeEnabled = m->Kopieren1->isEnabled();
+        Rewrite(m->Edit1, separators);
+        m->MLabel1->setText(calcMarker);
+        m->Kopieren1->setEnabled(exchangeEnabled);
+        m->Export1->setEnabled(exchangeEnabled);
+    }
+    if (m->Mode() == 2 && !m->Edit4->text().isEmpty()) {
+        const QString calcMarker = m->MLabel1->text();
+        Rewrite(m->Edit4, separators);
+        m->MLabel1->setText(calcMarker);
+    }
+    if (!m->Edit5->text().isEmpty()) {
+        for (platform::TEdit *result : {m->Edit5, m->Edit7, m->Edit8, m->Edit9})
+            Rewrite(result, separators);
+        if (!m->Edit10->text().isEmpty()) Rewrite(m->Edit10, separators);
+    }
+}
+
+void TOpForm::ApplyTimePreference() {
+    TMainForm *m = Forms().MainForm;
+    const int item = platform::RadioIndex(RadioGroup1);
+    m->Menu1Datum1->setChecked(item == 0);
+    m->Menu1Zeitdauer1->setChecked(item == 1 || item == -1);
+    m->Menu1LetzteEinstellung1->setChecked(item == 2);
+    if (item == 0 || item == 1 || item == -1) {
+        m->Menu1mTbeginn->setChecked(item == 0);
+        m->Menu1oTbeginn->setChecked(item != 0);
+    }
 }

@@ -34,8 +34,12 @@ void SetOuterSize(QWidget *w, int width, int height) {
 }
 
 void CentreOver(QWidget *w, const QWidget *over) {
-    SetLeftTop(w, Left(over) + (Width(over) - Width(w)) / 2,
-               Top(over) + (Height(over) - Height(w)) / 2);
+    QSize size = w->frameGeometry().size();
+    // A window that was never shown has no frame yet; it gets one like the window under it.
+    if (!w->testAttribute(Qt::WA_WState_Created))
+        size += over->frameGeometry().size() - over->geometry().size();
+    SetLeftTop(w, Left(over) + (Width(over) - size.width()) / 2,
+               Top(over) + (Height(over) - size.height()) / 2);
 }
 
 void CentreOnScreen(QWidget *w) {

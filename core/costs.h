@@ -1,0 +1,48 @@
+#pragma once
+// Ancillary costs of a property purchase: price plus broker fee, notary fee and
+// transfer tax (each an amount or a percentage of the price) plus other costs.
+
+#include "core/numbers.h"
+
+#include <string>
+#include <string_view>
+
+namespace tilgora {
+
+// Amount fields of the cost window lose their dots whatever the option says.
+double ReadCostAmount(std::string_view text);
+
+// One cost as the texts of its amount and percentage fields.
+struct CostFields {
+    std::string amount;
+    std::string percent;
+};
+
+// The percentage counts when it is given and not 0; otherwise the amount.
+double CostValue(double price, const CostFields &cost);
+
+struct PurchaseCosts {
+    double price = 0;
+    double broker = 0;
+    double notary = 0;
+    double transferTax = 0;
+    double other = 0;
+    double sum = 0;
+};
+
+// Converts broker, notary, transfer tax and other costs in this order; a text that is
+// no number throws ConversionError there.
+PurchaseCosts CalcPurchaseCosts(double price, const CostFields &broker, const CostFields &notary,
+                                const CostFields &transferTax, std::string_view other);
+
+// Percent pattern of the cost window: one decimal, grouped like amounts with the option.
+std::string FormatPercent(ext x, bool thousandsOption);
+
+struct PurchaseCostTexts {
+    std::string price, broker, notary, transferTax, other, sum;
+    std::string brokerPercent, notaryPercent, transferTaxPercent;
+};
+
+PurchaseCostTexts FormatPurchaseCosts(const PurchaseCosts &costs, bool thousandsOption);
+
+} // namespace tilgora
