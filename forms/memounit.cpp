@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/menu.h"
+#include "positions.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -40,6 +41,8 @@ TMemoForm::TMemoForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     FormCreate();
 }
 
+TMemoForm::~TMemoForm() { SaveWindowPosition(this, QStringLiteral("HlpPos")); }
+
 void TMemoForm::FormCreate() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
@@ -47,7 +50,7 @@ void TMemoForm::FormCreate() {
     QFile help(QStringLiteral(":/help/hilfe.txt"));
     if (help.open(QIODevice::ReadOnly)) Memo1->setPlainText(QString::fromUtf8(help.readAll()));
     resize(478, 407 + menuBar()->sizeHint().height());
-    platform::CentreOnScreen(this);
+    RestoreWindowPosition(this, QStringLiteral("HlpPos"), Placement::CentredOnScreen);
 }
 
 void TMemoForm::SetMemoFont(const QFont &font) {

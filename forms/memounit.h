@@ -12,6 +12,7 @@ class TMemoForm : public platform::Form<QMainWindow>, public Ui::TMemoForm {
     Q_OBJECT
   public:
     explicit TMemoForm(QWidget *parent = nullptr);
+    ~TMemoForm() override;
 
     void Schrift1Click();
     void Beenden1Click();

@@ -12,6 +12,10 @@
 #include "registry.h"
 #include "sotierunit.h"
 #include "zbunit.h"
+#include "zusunit.h"
+#include "core/summary.h"
+#include "platform/radio.h"
+#include "positions.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -69,8 +73,10 @@ void TTableForm::ConnectHandlers() {
 
 void TTableForm::FormCreate() {
     ReturnToTop = true;
-    platform::CentreOnScreen(this);
+    RestoreWindowPosition(this, QStringLiteral("TabPos"), Placement::CentredOnScreen);
 }
+
+TTableForm::~TTableForm() { SaveWindowPosition(this, QStringLiteral("TabPos")); }
 
 void TTableForm::FormActivate() {
     for (int col = 1; col <= 7; ++col)
@@ -191,4 +197,58 @@ void TTableForm::Exportieren1Click() {
 }
 
 // The summary of the inputs behind the schedule is built elsewhere.
-void TTableForm::Info1Click() {}
+namespace {
+
+std::string Text(const QLineEdit *field) { return platform::ToStd(field->text()); }
+
+std::string PhaseSummaryText() {
+    const TZBForm *zb = Forms().ZBForm;
+    const TZusForm *zus = Forms().ZusForm;
+    tilgora::PhaseSummaryFields f;
+    f.amount = Text(zb->Edit1);
+    const QLineEdit *terms[] = {zb->Edit12, zb->Edit22, zb->Edit32, zb->Edit42};
+    const QLineEdit *rates[] = {zb->Edit10, zb->Edit20, zb->Edit30, zb->Edit40};
+    const QLineEdit *repayments[] = {zb->Edit11, zb->Edit21, zb->Edit31, zb->Edit41};
+    const QLineEdit *remaining[] = {zb->Edit16, zb->Edit26, zb->Edit36, zb->Edit46};
+    const QLineEdit *special[] = {zus->Edit1, zus->Edit2, zus->Edit3, zus->Edit4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        f.term[k] = Text(terms[k]);
+        f.rate[k] = Text(rates[k]);
+        f.repayment[k] = Text(repayments[k]);
+        f.remaining[k] = Text(remaining[k]);
+        f.special[k] = Text(special[k]);
+    }
+    f.startAmounts = {Text(zb->Edit52), Text(zb->Edit53), Text(zb->Edit54)};
+    f.termCaption = platform::ToStd(zb->Label12->text());
+    const int kind = platform::RadioIndex(zus->RadioGroup1);
+    f.specialKind = kind == 0   ? tilgora::PhaseSpecialKind::Yearly
+                    : kind == 1 ? tilgora::PhaseSpecialKind::EndOfTerm
+                                : tilgora::PhaseSpecialKind::None;
+    return tilgora::PhaseSummary(f);
+}
+
+} // namespace
+
+void TTableForm::Info1Click() {
+    const QString marker = Label1->text();
+    std::string text;
+    if (marker == QLatin1String("Main")) {
+        const TMainForm *m = Forms().MainForm;
+        text = tilgora::MainSummary(Text(m->Edit1), Text(m->Edit2), Text(m->Edit3));
+    } else if (marker == QLatin1String("SoTi")) {
+        const TSotiErForm *s = Forms().SotiErForm;
+        text = tilgora::SpecialRepaymentSummary(Text(s->Edit7), Text(s->Edit8), Text(s->Edit9),
+                                                Text(s->Edit1));
+    } else if (marker == QLatin1String("ZB")) {
+        text = PhaseSummaryText();
+    } else {
+        return;
+    }
+    platform::BoxRequest box;
+    box.kind = platform::BoxKind::Plain;
+    box.caption = platform::ApplicationTitle();
+    box.text = platform::ToQ(text);
+    box.centreOver = frameGeometry();
+    box.whiteBackground = true;
+    platform::desktop().MessageBox(box);
+}

@@ -12,6 +12,7 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     Q_OBJECT
   public:
     explicit TTableForm(QWidget *parent = nullptr);
+    ~TTableForm() override;
 
     // The producers' fill order: grid options, row count months + 2, every cell
     // emptied, caption, marker, column-0 header, then the window is shown (its

@@ -1,6 +1,9 @@
 #include "fixture.h"
 #include "mainunit.h"
 #include "platform/form.h"
+#include "registry.h"
+#include "sotierunit.h"
+#include "tableunit.h"
 
 #include <QFile>
 #include <QtTest>
@@ -25,6 +28,12 @@ class SettingsTest : public QObject {
         for (const char *line : {"FileVersion=5.3.0.1", "Trennzeichen=0", "Beginn=1", "Datum=1",
                                  "Zeitdauer=0", "Letzte=0", "SetPosition=0", "[MainPos]"})
             QVERIFY2(ini.contains(line), line);
+        for (const char *section :
+             {"[TabPos]", "[HlpPos]", "[SFPos]", "[LFPos]", "[CTabPos]", "[DTabPos]"}) {
+            const qsizetype at = ini.indexOf(section);
+            QVERIFY2(at >= 0, section);
+            QVERIFY(ini.indexOf("Height=", at) > at);
+        }
         QVERIFY(ini.indexOf("[MainPos]") < ini.indexOf("[Version]"));
         QVERIFY(ini.indexOf("[Version]") < ini.indexOf("[Einstellungen]"));
         QVERIFY(ini.indexOf("[Einstellungen]") < ini.indexOf("[Ansicht]"));
@@ -98,6 +107,41 @@ class SettingsTest : public QObject {
             QCOMPARE(platform::Top(m), top);
         } else {
             QVERIFY(qAbs(m->frameGeometry().center().x() - 960) <= 2);
+        }
+    }
+
+    void otherWindowPositions_data() {
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("dragged partly off the left edge") << true << -40 << true;
+        QTest::newRow("beyond the screen") << true << 1920 << false;
+        QTest::newRow("not remembered") << false << 10 << false;
+    }
+    void otherWindowPositions() {
+        QFETCH(bool, remember);
+        QFETCH(int, left);
+        QFETCH(bool, restored);
+        const QByteArray ini =
+            QString("[Ansicht]\r\nSetPosition=%1\r\n[TabPos]\r\nLeft=%2\r\nTop=30\r\n"
+                    "Width=500\r\nHeight=300\r\n[SFPos]\r\nLeft=%2\r\nTop=40\r\n")
+                .arg(remember)
+                .arg(left)
+                .toLatin1();
+        AppFixture app(&ini);
+        QWidget *table = Forms().TableForm, *result = Forms().SotiErForm;
+        if (restored) {
+            QCOMPARE(platform::Left(table), left);
+            QCOMPARE(platform::Top(table), 30);
+            QCOMPARE(platform::Width(table), 500);
+            QCOMPARE(platform::Left(result), left);
+            QCOMPARE(platform::Top(result), 40);
+        } else {
+            // Table window centred on the screen, result window over the main window.
+            QVERIFY(qAbs(table->frameGeometry().center().x() - 960) <= 2);
+            QVERIFY(qAbs(result->frameGeometry().center().x() -
+                         app.main()->frameGeometry().center().x()) <= 2);
+            QCOMPARE(platform::Width(table) == 500, remember); // the size stays as read
         }
     }
 
