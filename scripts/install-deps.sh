@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-  libbenchmark-dev fonts-dejavu-core xvfb xauth imagemagick
+  libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
 )
 missing=()
