@@ -1,5 +1,6 @@
 #include "cmpunit1.h"
 
+#include "platform/menu.h"
 #include "positions.h"
 
 #include "core/compare.h"
@@ -24,10 +25,7 @@ const QString kMarker = QStringLiteral("NeuRechn1");
 
 TCmpForm1::TCmpForm1(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // Minimum outer size 250 x 150, of which a sizeable frame takes about 16 x 39.
-    setMinimumSize(250 - 16, 150 - 39);
+    platform::MakeSizeableWindow(this, 250, 150);
     StringGrid1->SetColCount(6);
     StringGrid1->SetFixed(0, 1);
     StringGrid1->SetRowCount(102);
@@ -40,9 +38,7 @@ TCmpForm1::TCmpForm1(QWidget *parent) : platform::Form<QDialog>(parent) {
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });
     On(Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
     On(FormClose, &QAction::triggered, this, [this] { FormCloseClick(); });
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(StringGrid1)})
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &pos) { ShowPopup(w, pos); });
+    platform::AttachPopup(PopupMenu1, {this, StringGrid1});
     FormCreate();
 }
 
@@ -56,10 +52,6 @@ void TCmpForm1::FormCreate() {
 }
 
 void TCmpForm1::FormDestroy() { SaveWindowPosition(this, QStringLiteral("CTabPos")); }
-
-void TCmpForm1::ShowPopup(QWidget *over, const QPoint &pos) {
-    PopupMenu1->popup(over->mapToGlobal(pos));
-}
 
 void TCmpForm1::FormActivate() {
     if (Label1->text() == kMarker) ResetFilterDefaults();

@@ -31,7 +31,6 @@ class TCmpForm1 : public platform::Form<QDialog>, public Ui::TCmpForm1 {
     void ResetFilterDefaults();
     void CalcComparison();
     void ClearGrid();
-    void ShowPopup(QWidget *over, const QPoint &pos);
 
     // This window's own copy of the lowest minimum repayment rate.
     std::int32_t minRepayment_ = 0;

@@ -1,5 +1,6 @@
 #include "cmpunit2.h"
 
+#include "platform/menu.h"
 #include "positions.h"
 
 #include "core/compare.h"
@@ -50,10 +51,7 @@ bool MainInputsEmpty() {
 
 TCmpForm2::TCmpForm2(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // Minimum outer size 250 x 145, of which a sizeable frame takes about 16 x 39.
-    setMinimumSize(250 - 16, 145 - 39);
+    platform::MakeSizeableWindow(this, 250, 145);
     StringGrid1->SetColCount(10);
     StringGrid1->SetFixed(1, 1);
     StringGrid1->SetRowCount(6);
@@ -66,9 +64,7 @@ TCmpForm2::TCmpForm2(QWidget *parent) : platform::Form<QDialog>(parent) {
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });
     On(Laufzeitabfrage1, &QAction::triggered, this, [this] { Laufzeitabfrage1Click(); });
     On(FormClose, &QAction::triggered, this, [this] { FormCloseClick(); });
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(StringGrid1)})
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &pos) { ShowPopup(w, pos); });
+    platform::AttachPopup(PopupMenu1, {this, StringGrid1});
     FormCreate();
 }
 
@@ -82,10 +78,6 @@ void TCmpForm2::FormCreate() {
 }
 
 void TCmpForm2::FormDestroy() { SaveWindowPosition(this, QStringLiteral("DTabPos")); }
-
-void TCmpForm2::ShowPopup(QWidget *over, const QPoint &pos) {
-    PopupMenu1->popup(over->mapToGlobal(pos));
-}
 
 void TCmpForm2::FormActivate() {
     ActivateForm();

@@ -31,5 +31,4 @@ class TCmpForm2 : public platform::Form<QDialog>, public Ui::TCmpForm2 {
     void ClearGrid();
     void FillInputColumns();
     void CalcSettlement(std::int32_t k);
-    void ShowPopup(QWidget *over, const QPoint &pos);
 };

@@ -62,13 +62,8 @@ void TTableForm::ConnectHandlers() {
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
     // The context menu belongs to the whole grid, its fixed row and column included.
-    for (QWidget *area : {static_cast<QWidget *>(StringGrid1),
-                          static_cast<QWidget *>(StringGrid1->horizontalHeader()),
-                          static_cast<QWidget *>(StringGrid1->verticalHeader())}) {
-        area->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(area, &QWidget::customContextMenuRequested, this,
-                [this] { PopupMenu1->popup(QCursor::pos()); });
-    }
+    platform::AttachPopup(PopupMenu1, {StringGrid1, StringGrid1->horizontalHeader(),
+                                       StringGrid1->verticalHeader()});
 }
 
 void TTableForm::FormCreate() {

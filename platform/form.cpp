@@ -6,6 +6,13 @@
 
 namespace platform {
 
+void MakeSizeableWindow(QWidget *w, int minimumWidth, int minimumHeight) {
+    w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The frame is unknown before the window is shown; a sizeable frame takes about 16 x 39.
+    w->setMinimumSize(minimumWidth - 16, minimumHeight - 39);
+}
+
 bool IsOffscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }

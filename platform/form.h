@@ -13,6 +13,9 @@ namespace platform {
 
 // Places `w` centred over `over` (frames), whole-number division as the windows expect.
 void CentreOver(QWidget *w, const QWidget *over);
+// A sizeable window with system menu and minimise box, no maximise box, that cannot be
+// made smaller than the given outer size.
+void MakeSizeableWindow(QWidget *w, int minimumWidth, int minimumHeight);
 // Tests run on the offscreen platform, which has no stacking order.
 bool IsOffscreen();
 void CentreOnScreen(QWidget *w);

@@ -14,4 +14,12 @@ void NameMenuItems(QWidget *root) {
     }
 }
 
+void AttachPopup(QMenu *menu, std::initializer_list<QWidget *> areas) {
+    for (QWidget *area : areas) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(area, &QWidget::customContextMenuRequested, menu,
+                         [menu, area](const QPoint &pos) { menu->popup(area->mapToGlobal(pos)); });
+    }
+}
+
 } // namespace platform
