@@ -1,20 +1,9 @@
+#include "filebytes.h"
 #include "files/inifile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-QByteArray Read(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Write(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
 
 class IniFileTest : public QObject {
     Q_OBJECT
@@ -27,25 +16,27 @@ class IniFileTest : public QObject {
         QVERIFY(ini.WriteInteger("MainPos", "Left", 740));
         QVERIFY(ini.WriteInteger("MainPos", "Top", -12));
         QVERIFY(ini.WriteBool("Einstellungen", "Datum", true));
-        QCOMPARE(Read(ini.Path()),
+        QCOMPARE(FileBytes(ini.Path()),
                  "[MainPos]\r\nLeft=740\r\nTop=-12\r\n[Einstellungen]\r\nDatum=1\r\n");
     }
 
     void updatesInPlaceAndKeepsOtherLines() {
         QTemporaryDir dir;
         files::IniFile ini(dir.filePath("tilgora.ini"));
-        Write(ini.Path(), "; remark\n[einstellungen]\nTRENNZEICHEN=0\nfremd=x\n\n[Other]\nA=1\n");
+        WriteBytes(ini.Path(),
+                   "; remark\n[einstellungen]\nTRENNZEICHEN=0\nfremd=x\n\n[Other]\nA=1\n");
         QVERIFY(ini.WriteBool("Einstellungen", "Trennzeichen", true));
         QVERIFY(ini.WriteBool("Einstellungen", "Letzte", false));
-        QCOMPARE(Read(ini.Path()), "; remark\r\n[einstellungen]\r\nTrennzeichen=1\r\nfremd=x\r\n"
-                                   "Letzte=0\r\n\r\n[Other]\r\nA=1\r\n");
+        QCOMPARE(FileBytes(ini.Path()),
+                 "; remark\r\n[einstellungen]\r\nTrennzeichen=1\r\nfremd=x\r\n"
+                 "Letzte=0\r\n\r\n[Other]\r\nA=1\r\n");
     }
 
     void readsCaseInsensitivelyWithDefaults() {
         QTemporaryDir dir;
         files::IniFile ini(dir.filePath("tilgora.ini"));
-        Write(ini.Path(),
-              "[Ansicht]\r\nsetposition = 7\r\n[TabPos]\r\nLeft=abc\r\nTop=\r\nWidth=300");
+        WriteBytes(ini.Path(),
+                   "[Ansicht]\r\nsetposition = 7\r\n[TabPos]\r\nLeft=abc\r\nTop=\r\nWidth=300");
         QVERIFY(ini.ReadBool("ANSICHT", "SetPosition", false));
         QCOMPARE(ini.ReadInteger("TabPos", "Left", 5), 5);
         QCOMPARE(ini.ReadInteger("TabPos", "Top", 6), 6);
@@ -60,7 +51,7 @@ class IniFileTest : public QObject {
         QByteArray junk;
         for (int i = 0; i < 4096; ++i)
             junk += char((i * 37) % 256);
-        Write(ini.Path(), junk);
+        WriteBytes(ini.Path(), junk);
         QCOMPARE(ini.ReadInteger("MainPos", "Left", 42), 42);
         QVERIFY(ini.WriteInteger("MainPos", "Left", 1)); // still writable, nothing crashes
         QCOMPARE(ini.ReadInteger("MainPos", "Left", 42), 1);
@@ -69,15 +60,15 @@ class IniFileTest : public QObject {
     void readOnlyFileIsNotWritten() {
         QTemporaryDir dir;
         files::IniFile ini(dir.filePath("tilgora.ini"));
-        Write(ini.Path(), "[A]\r\nB=1\r\n");
+        WriteBytes(ini.Path(), "[A]\r\nB=1\r\n");
         QFile::setPermissions(ini.Path(), QFileDevice::ReadOwner);
         QVERIFY(!ini.WriteBool("A", "B", false));
-        QCOMPARE(Read(ini.Path()), "[A]\r\nB=1\r\n");
+        QCOMPARE(FileBytes(ini.Path()), "[A]\r\nB=1\r\n");
     }
 
     void unwritableFolderFails() {
         QTemporaryDir dir;
-        Write(dir.filePath("file"), "x");
+        WriteBytes(dir.filePath("file"), "x");
         files::IniFile ini(dir.filePath("file/tilgora.ini")); // parent is a file
         QVERIFY(!ini.WriteBool("A", "B", true));
     }

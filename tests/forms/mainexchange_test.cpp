@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "fixture.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -5,17 +6,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray FileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Amount 100.000,00 with separators, rate 5, repayment 1, calculated.
 void Calculate(TMainForm *m) {

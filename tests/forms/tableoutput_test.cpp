@@ -1,4 +1,5 @@
 #include "datunit.h"
+#include "filebytes.h"
 #include "files/textfile.h"
 #include "fixture.h"
 #include "mainunit.h"
@@ -14,18 +15,6 @@ QByteArray FixtureBytes() {
     QFile file(QStringLiteral(TILGORA_FIXTURES "/schedule_1000_5_100.csv"));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
-}
-
-QByteArray FileBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // 1000 at 5 % with 100 % repayment: 12 months from November 2024, separators on.
@@ -115,7 +104,7 @@ class TableOutputTest : public QObject {
         AppFixture app;
         TTableForm *t = ShortSchedule(app);
         const QString path = app.workDir() + "/plan.csv";
-        WriteFile(path, "earlier file\r\n");
+        WriteBytes(path, "earlier file\r\n");
         app.desktop.saveAnswers.push_back(app.workDir() + "/plan.txt");
         app.desktop.boxAnswers.push_back(answer);
         Trigger(t->Exportieren1);
@@ -148,7 +137,7 @@ class TableOutputTest : public QObject {
             const QString folder = app.workDir() + "/locked";
             QVERIFY(QDir(app.workDir()).mkdir("locked"));
             path = folder + "/plan.csv";
-            WriteFile(path, "earlier file\r\n");
+            WriteBytes(path, "earlier file\r\n");
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
             QFile probe(folder + "/probe");
             if (probe.open(QIODevice::WriteOnly)) {

@@ -1,4 +1,5 @@
 #include "datunit.h"
+#include "filebytes.h"
 #include "fixture.h"
 #include "mainunit.h"
 #include "registry.h"
@@ -24,17 +25,6 @@ void Specials(AppFixture &app, TZBForm *zb, const QStringList &amounts) {
     Click(zb->ZusButton);
 }
 
-QByteArray ReadAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QString Export(AppFixture &app, TZBForm *zb, const QString &name = "daten.dta") {
     const QString path = app.workDir() + "/" + name;
     app.desktop.saveAnswers.push_back(path);
@@ -44,7 +34,7 @@ QString Export(AppFixture &app, TZBForm *zb, const QString &name = "daten.dta") 
 
 void Import(AppFixture &app, TZBForm *zb, const QByteArray &content) {
     const QString path = app.workDir() + "/import.dta";
-    WriteAll(path, content);
+    WriteBytes(path, content);
     app.desktop.openAnswers.push_back(path);
     Click(zb->ImportButton);
 }
@@ -88,7 +78,7 @@ class ZBFileTest : public QObject {
         Specials(app, zb, {"5000", "5000"});
         Type(zb->Edit1, "250000"); // as typed, not as the calculation rewrote it
         const QString path = Export(app, zb);
-        QCOMPARE(ReadAll(path), kSample1);
+        QCOMPARE(FileBytes(path), kSample1);
         QCOMPARE(app.desktop.saveRequests.back().title, "Exportieren");
         QCOMPARE(app.desktop.saveRequests.back().filter, "dta-Dateien (*.dta)");
         QVERIFY(app.desktop.boxes.empty());
@@ -103,7 +93,7 @@ class ZBFileTest : public QObject {
         Type(zb->Edit12, "10");
         Specials(app, zb, {}); // opened once: the yearly mode is chosen
         Type(zb->Edit1, "250.000");
-        QCOMPARE(ReadAll(Export(app, zb)), kSample2);
+        QCOMPARE(FileBytes(Export(app, zb)), kSample2);
     }
 
     void dialogNeverOpened() {
@@ -113,7 +103,7 @@ class ZBFileTest : public QObject {
         Type(zb->Edit10, "5");
         Type(zb->Edit11, "1");
         Type(zb->Edit12, "10");
-        const QByteArray line = ReadAll(Export(app, zb));
+        const QByteArray line = FileBytes(Export(app, zb));
         QCOMPARE(line, ";;100000;5;1;10;;;;;;;;;;0;1;;;;\r\n");
         Import(app, zb, line);
         QCOMPARE(zb->IELabel->text(), "jst");
@@ -157,13 +147,13 @@ class ZBFileTest : public QObject {
         const QString path = app.workDir() + "/daten.dta";
         QVERIFY(QFile::exists(path));
         QVERIFY(!QFile::exists(app.workDir() + "/daten.txt"));
-        WriteAll(path, "alt");
+        WriteBytes(path, "alt");
         app.desktop.boxAnswers.push_back(false);
         Export(app, zb, "daten");
         QCOMPARE(app.desktop.TakeBoxTexts(),
                  QStringList{"daten.dta\r\nDatei bereits vorhanden.\r\nDie Daten werden "
                              "überschrieben."});
-        QCOMPARE(ReadAll(path), "alt");
+        QCOMPARE(FileBytes(path), "alt");
         Export(app, zb, "fehlt/daten.dta");
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList{"Kein Dateizugriff"});
     }
