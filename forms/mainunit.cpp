@@ -88,6 +88,8 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     CalcButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     TableButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ExitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(440, 243 + menuBar()->sizeHint().height());
     ConnectHandlers();
     FormCreate();
