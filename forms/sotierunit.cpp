@@ -4,7 +4,7 @@
 
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "core/special.h"
+#include "core/extrarepayment.h"
 #include "datunit.h"
 #include "mainunit.h"
 #include "platform/desktop.h"

@@ -1,7 +1,7 @@
 #include "sotiunit.h"
 
 #include "core/numbers.h"
-#include "core/special.h"
+#include "core/extrarepayment.h"
 #include "datunit.h"
 #include "mainunit.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 // The special repayment calculation and its schedule, up to the longest loan the
 // input checks allow (amount 1000, rate 0, repayment 0.1: 12,500 months).
-#include "core/special.h"
+#include "core/extrarepayment.h"
 #include "core/numbers.h"
 
 #include <benchmark/benchmark.h>

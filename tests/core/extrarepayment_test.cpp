@@ -1,5 +1,5 @@
 #include "core/numbers.h"
-#include "core/special.h"
+#include "core/extrarepayment.h"
 
 #include <QtTest>
 #include <climits>
@@ -180,4 +180,4 @@ class SpecialTest : public QObject {
 };
 
 QTEST_MAIN(SpecialTest)
-#include "special_test.moc"
+#include "extrarepayment_test.moc"

@@ -1,4 +1,4 @@
-#include "core/special.h"
+#include "core/extrarepayment.h"
 
 #include "core/annuity.h"
 
