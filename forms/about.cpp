@@ -33,10 +33,6 @@ constexpr char32_t kRights[] = {
     U'\x63', U'\x6c', U'\x57', U'\x38', U'\x66', U'\x74', U'\x76', U'\x6a', U'\x77',
     U'\x6e', U'\x56', U'\x27', U'\x37', U'\x3d', U'\x35', U'\x34', U'\x27', U'\xac'};
 
-template <std::size_t N> QString Plain(const char32_t (&stored)[N]) {
-    return platform::ToQ(tilgora::ToUtf8(tilgora::Unscramble(std::u32string_view(stored, N))));
-}
-
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *parent) : platform::Form<QDialog>(parent) {
@@ -49,10 +45,10 @@ TAboutForm::TAboutForm(QWidget *parent) : platform::Form<QDialog>(parent) {
 }
 
 void TAboutForm::ShowTexts() {
-    Label1->setText(Plain(kProgramName) + QLatin1Char(' ') + Plain(kVersion));
-    Label2->setText(Plain(kDescription1));
-    Label3->setText(Plain(kDescription2));
-    Label4->setText(Plain(kRights));
+    Label1->setText(platform::Plain(kProgramName) + QLatin1Char(' ') + platform::Plain(kVersion));
+    Label2->setText(platform::Plain(kDescription1));
+    Label3->setText(platform::Plain(kDescription2));
+    Label4->setText(platform::Plain(kRights));
 }
 
 bool TAboutForm::CancelKey() {

@@ -30,6 +30,7 @@
 
 using namespace tilgora;
 using platform::ShowMessage;
+using platform::Plain;
 using platform::ToQ;
 using platform::ToStd;
 
@@ -57,10 +58,6 @@ constexpr char32_t kReadme4[] = {
     U'\x6b', U'\x6e', U'\x6e', U'\x67', U'\x81', U'\x75', U'\x70', U'\x5b', U'\x22',
     U'\x7a', U'\x64', U'\x6f', U'\x25', U'\x70', U'\x70', U'\x23', U'\x7f', U'\x77',
     U'\xf8', U'\x6f', U'\x68', U'\x72', U'\x25', U'\x67', U'\x70', U'\x56'};
-
-template <std::size_t N> QString Plain(const char32_t (&stored)[N]) {
-    return ToQ(ToUtf8(Unscramble(std::u32string_view(stored, N))));
-}
 
 QString TermCaption(bool years) {
     return years ? QStringLiteral("Laufzeit (Jahre)") : QStringLiteral("Laufzeit (Monate)");
