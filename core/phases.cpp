@@ -1,3 +1,4 @@
+#include "core/limits.h"
 #include "core/phases.h"
 
 #include "core/annuity.h"
@@ -8,7 +9,7 @@
 namespace tilgora {
 
 bool PhaseRateOutOfRange(double rate) {
-    return rate < -10 || rate > 150;
+    return RateOutOfRange(rate);
 }
 
 bool PhaseRepaymentOutOfRange(double repayment) {
@@ -16,7 +17,7 @@ bool PhaseRepaymentOutOfRange(double repayment) {
 }
 
 bool PhaseSumOutOfRange(double rate, double repayment) {
-    return ext(rate) + repayment < 0.1L;
+    return SumOutOfRange(rate, repayment);
 }
 
 bool PhaseTermMonths(std::int32_t entered, bool inMonths, std::int32_t &months) {

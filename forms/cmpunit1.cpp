@@ -3,6 +3,7 @@
 #include "platform/menu.h"
 #include "positions.h"
 
+#include "core/limits.h"
 #include "core/compare.h"
 #include "filterunit.h"
 #include "mainunit.h"
@@ -71,7 +72,7 @@ void TCmpForm1::ActivateForm() {
     }
     const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
     const ext r = ParseNumber(ToStd(main->Edit2->text()));
-    if (P < 1000 || r < -10 || r > 150) {
+    if (AmountBelowMinimum(P) || RateOutOfRange(r)) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
         return;
@@ -79,7 +80,7 @@ void TCmpForm1::ActivateForm() {
     Neuberechnen1->setEnabled(true);
     Filter1->setEnabled(false);
     // The rate was lowered below what the range allows: back to the defaults, no computation.
-    if (ParseNumber(ToStd(Forms().FilterForm->Edit1->text())) + r < 0.1L) {
+    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Edit1->text())), r)) {
         ResetFilterDefaults();
         return;
     }

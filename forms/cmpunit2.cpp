@@ -3,6 +3,7 @@
 #include "platform/menu.h"
 #include "positions.h"
 
+#include "core/limits.h"
 #include "core/compare.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -99,7 +100,8 @@ void TCmpForm2::ActivateForm() {
     const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
     const ext r = ParseNumber(ToStd(main->Edit2->text()));
     const ext t = ParseNumber(ToStd(main->Edit3->text()));
-    if (P < 1000 || r < -10 || r > 150 || t < 0.1L || t > 150 || t + r < 0.1L) {
+    if (AmountBelowMinimum(P) || RateOutOfRange(r) || RepaymentOutOfRange(t) ||
+        SumOutOfRange(r, t)) {
         Neuberechnen1->setEnabled(false);
         Laufzeitabfrage1->setEnabled(false);
         return;

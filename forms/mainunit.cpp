@@ -4,6 +4,7 @@
 #include "bfinunit.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
+#include "core/limits.h"
 #include "core/annuity.h"
 #include "core/messages.h"
 #include "core/schedule.h"
@@ -277,10 +278,10 @@ void TMainForm::CalcButtonClick() {
         field->setFocus();
     };
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (P < 1000) return refuse(Edit1);
+    if (AmountBelowMinimum(P)) return refuse(Edit1);
     Edit1->SetText(ToQ(FormatAmount(P, sep)));
     const double Z = double(ParseNumber(ToStd(Edit2->text())));
-    if (Z < -10 || Z > 150) {
+    if (RateOutOfRange(Z)) {
         ShowMessage(MsgRateOutOfRange());
         return refuse(Edit2);
     }
@@ -288,11 +289,11 @@ void TMainForm::CalcButtonClick() {
     std::int32_t N = 0;
     if (repaymentGiven) {
         T = double(ParseNumber(ToStd(Edit3->text())));
-        if (T < 0.1L || T > 150) {
+        if (RepaymentOutOfRange(T)) {
             ShowMessage(MsgRepaymentOutOfRange());
             return refuse(Edit3);
         }
-        if (ext(Z) + T < 0.1L) {
+        if (SumOutOfRange(Z, T)) {
             ShowMessage(MsgSumOutOfRange());
             return refuse(Edit3);
         }
@@ -325,7 +326,7 @@ void TMainForm::CalcButtonClick() {
         }
         run = search.run;
         const ext found = ParseNumber(ToStd(Edit3->text()));
-        if (found < 0.1L || found > 150) return rejectFoundRate();
+        if (RepaymentOutOfRange(found)) return rejectFoundRate();
         break;
     }
     case 2: {
@@ -356,11 +357,11 @@ void TMainForm::CalcButtonClick() {
 
     MLabel1->clear();
     const ext shownRepayment = ParseNumber(ToStd(Edit3->text()));
-    if (shownRepayment < 0.1L || shownRepayment > 150) {
+    if (RepaymentOutOfRange(shownRepayment)) {
         ShowMessage(MsgRepaymentOutOfRange());
         return;
     }
-    if (ParseNumber(ToStd(Edit2->text())) + shownRepayment < 0.1L) {
+    if (SumOutOfRange(ParseNumber(ToStd(Edit2->text())), shownRepayment)) {
         ShowMessage(MsgSumOutOfRange());
         return;
     }
@@ -447,12 +448,12 @@ void TMainForm::VordergrundClick() {
 
 bool TMainForm::CheckAmountAndRate() {
     const double P = double(ParseNumber(StripDots(ToStd(Edit1->text()))));
-    if (P < 1000) {
+    if (AmountBelowMinimum(P)) {
         ShowMessage(MsgAmountOutOfRange());
         return false;
     }
     const ext Z = ParseNumber(ToStd(Edit2->text()));
-    if (Z < -10 || Z > 150) {
+    if (RateOutOfRange(Z)) {
         ShowMessage(MsgRateOutOfRange());
         return false;
     }
@@ -461,11 +462,11 @@ bool TMainForm::CheckAmountAndRate() {
 
 bool TMainForm::CheckRepayment() {
     const ext T = ParseNumber(ToStd(Edit3->text()));
-    if (T < 0.1L || T > 150) {
+    if (RepaymentOutOfRange(T)) {
         ShowMessage(MsgRepaymentOutOfRange());
         return false;
     }
-    if (T + ParseNumber(ToStd(Edit2->text())) < 0.1L) {
+    if (SumOutOfRange(ParseNumber(ToStd(Edit2->text())), T)) {
         ShowMessage(MsgSumOutOfRange());
         return false;
     }
@@ -527,12 +528,12 @@ void TMainForm::TableButtonClick() {
     if (MLabel1->text() == QLatin1String("mod")) return;
     const bool sep = Thousands();
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (P < 1000) return;
+    if (AmountBelowMinimum(P)) return;
     const ext enteredRate = ParseNumber(ToStd(Edit2->text()));
-    if (enteredRate < -10 || enteredRate > 150) return;
+    if (RateOutOfRange(enteredRate)) return;
     const ext enteredRepayment = ParseNumber(ToStd(Edit3->text()));
-    if (enteredRepayment < 0.1L || enteredRepayment > 150) return;
-    if (enteredRate + enteredRepayment < 0.1L) return;
+    if (RepaymentOutOfRange(enteredRepayment)) return;
+    if (SumOutOfRange(enteredRate, enteredRepayment)) return;
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();

@@ -2,6 +2,7 @@
 
 #include "positions.h"
 
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/extrarepayment.h"
@@ -88,10 +89,11 @@ void TSotiErForm::CalcButtonClick() {
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
     if (0.95L * A < S || S < 0) return Refuse(Edit1);
-    if (FieldNumber(Edit8) < -10 || FieldNumber(Edit8) > 150) return Refuse(Edit8);
-    if (FieldNumber(Edit9) < 0.1L || FieldNumber(Edit9) > 150) return Refuse(Edit9);
+    const ext rate = FieldNumber(Edit8);
+    if (RateOutOfRange(rate)) return Refuse(Edit8);
     const ext repaymentRate = FieldNumber(Edit9);
-    if (repaymentRate + FieldNumber(Edit8) < 0.1L) return Refuse(Edit9);
+    if (RepaymentOutOfRange(repaymentRate) || SumOutOfRange(rate, repaymentRate))
+        return Refuse(Edit9);
     const TMainForm *m = Forms().MainForm;
     const int mode = m->Mode();
     if (!m->UnitYears() && (mode == 1 || mode == 3))
@@ -107,13 +109,11 @@ void TSotiErForm::TableButtonClick() {
     if (Edit7->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
-    if (A < 1000) return;
-    if (FieldNumber(Edit8) < -10) return;
-    if (FieldNumber(Edit8) > 150) return;
+    if (AmountBelowMinimum(A)) return;
+    const ext rate = FieldNumber(Edit8);
+    if (RateOutOfRange(rate)) return;
     const ext repaymentRate = FieldNumber(Edit9);
-    if (repaymentRate + FieldNumber(Edit8) < 0.1L) return;
-    if (FieldNumber(Edit9) < 0.1L) return;
-    if (FieldNumber(Edit9) > 150) return;
+    if (SumOutOfRange(rate, repaymentRate) || RepaymentOutOfRange(repaymentRate)) return;
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();

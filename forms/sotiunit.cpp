@@ -1,5 +1,6 @@
 #include "sotiunit.h"
 
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "core/extrarepayment.h"
 #include "datunit.h"
@@ -68,13 +69,11 @@ void TSotiForm::BerechnenClick() {
         return;
     const double A = StrippedAmount(m->Edit1);
     // An amount beyond the double range would make every sum infinite.
-    if (A < 1000 || std::isinf(A)) return;
-    if (FieldNumber(m->Edit2) < -10) return;
-    if (FieldNumber(m->Edit2) > 150) return;
-    if (FieldNumber(m->Edit3) < 0.1L) return;
-    if (FieldNumber(m->Edit3) > 150) return;
+    if (AmountBelowMinimum(A) || std::isinf(A)) return;
     const ext rate = FieldNumber(m->Edit2);
-    if (rate + FieldNumber(m->Edit3) < 0.1L) return;
+    if (RateOutOfRange(rate)) return;
+    const ext repayment = FieldNumber(m->Edit3);
+    if (RepaymentOutOfRange(repayment) || SumOutOfRange(rate, repayment)) return;
 
     const double S = StrippedAmount(Edit1);
     if (0.95L * A < S || S < 0) {
