@@ -1,6 +1,7 @@
 #include "cmpunit1.h"
 
 #include "platform/menu.h"
+#include "fields.h"
 #include "positions.h"
 
 #include "core/limits.h"
@@ -70,7 +71,7 @@ void TCmpForm1::ActivateForm() {
         Filter1->setEnabled(false);
         return;
     }
-    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const double P = StrippedAmount(main->Edit1);
     const ext r = ParseNumber(ToStd(main->Edit2->text()));
     if (AmountBelowMinimum(P) || RateOutOfRange(r)) {
         Neuberechnen1->setEnabled(false);
@@ -141,7 +142,7 @@ void TCmpForm1::CalcComparison() {
     ClearGrid();
 
     TMainForm *main = Forms().MainForm;
-    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const double P = StrippedAmount(main->Edit1);
     const double r = double(ParseNumber(ToStd(main->Edit2->text())));
     const bool sep = main->Thousands();
     const std::vector<ComparisonRow> results =

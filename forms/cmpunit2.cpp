@@ -1,6 +1,7 @@
 #include "cmpunit2.h"
 
 #include "platform/menu.h"
+#include "fields.h"
 #include "positions.h"
 
 #include "core/limits.h"
@@ -36,7 +37,7 @@ struct MainInputs {
 MainInputs ReadMainInputs() {
     TMainForm *main = Forms().MainForm;
     MainInputs in;
-    in.amount = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    in.amount = StrippedAmount(main->Edit1);
     in.rate = double(ParseNumber(ToStd(main->Edit2->text())));
     in.repayment = double(ParseNumber(ToStd(main->Edit3->text())));
     return in;
@@ -97,7 +98,7 @@ void TCmpForm2::ActivateForm() {
         return;
     }
     TMainForm *main = Forms().MainForm;
-    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const double P = StrippedAmount(main->Edit1);
     const ext r = ParseNumber(ToStd(main->Edit2->text()));
     const ext t = ParseNumber(ToStd(main->Edit3->text()));
     if (AmountBelowMinimum(P) || RateOutOfRange(r) || RepaymentOutOfRange(t) ||
@@ -154,7 +155,7 @@ void TCmpForm2::ClearGrid() {
 
 void TCmpForm2::FillInputColumns() {
     TMainForm *main = Forms().MainForm;
-    const double P = double(ParseNumber(StripDots(ToStd(main->Edit1->text()))));
+    const double P = StrippedAmount(main->Edit1);
     const QString amount = ToQ(FormatAmount(P, main->Thousands()));
     const QString rate = main->Edit2->text() + QStringLiteral(" %");
     const QString repayment = main->Edit3->text() + QStringLiteral(" %");

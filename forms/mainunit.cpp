@@ -1,5 +1,7 @@
 #include "mainunit.h"
 
+#include "fields.h"
+
 #include "about.h"
 #include "bfinunit.h"
 #include "cmpunit1.h"
@@ -273,17 +275,13 @@ void TMainForm::CalcButtonClick() {
         Edit4->setFocus();
         return;
     }
-    auto refuse = [](platform::TEdit *field) {
-        field->Clear();
-        field->setFocus();
-    };
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (AmountBelowMinimum(P)) return refuse(Edit1);
+    if (AmountBelowMinimum(P)) return Refuse(Edit1);
     Edit1->SetText(ToQ(FormatAmount(P, sep)));
     const double Z = double(ParseNumber(ToStd(Edit2->text())));
     if (RateOutOfRange(Z)) {
         ShowMessage(MsgRateOutOfRange());
-        return refuse(Edit2);
+        return Refuse(Edit2);
     }
     double T = 0, R = 0;
     std::int32_t N = 0;
@@ -291,18 +289,18 @@ void TMainForm::CalcButtonClick() {
         T = double(ParseNumber(ToStd(Edit3->text())));
         if (RepaymentOutOfRange(T)) {
             ShowMessage(MsgRepaymentOutOfRange());
-            return refuse(Edit3);
+            return Refuse(Edit3);
         }
         if (SumOutOfRange(Z, T)) {
             ShowMessage(MsgSumOutOfRange());
-            return refuse(Edit3);
+            return Refuse(Edit3);
         }
     } else if (mode == 1) {
         N = ParseWholeNumber(ToStd(Edit4->text()));
-        if (N < 1) return refuse(Edit4);
+        if (N < 1) return Refuse(Edit4);
     } else {
         R = double(ReadAmountField(ToStd(Edit4->text()), sep));
-        if (R > 0.95L * P || R < 0.01L) return refuse(Edit4);
+        if (R > 0.95L * P || R < 0.01L) return Refuse(Edit4);
         Edit4->SetText(ToQ(FormatAmount(R, sep)));
     }
 
@@ -447,7 +445,7 @@ void TMainForm::VordergrundClick() {
 }
 
 bool TMainForm::CheckAmountAndRate() {
-    const double P = double(ParseNumber(StripDots(ToStd(Edit1->text()))));
+    const double P = StrippedAmount(Edit1);
     if (AmountBelowMinimum(P)) {
         ShowMessage(MsgAmountOutOfRange());
         return false;

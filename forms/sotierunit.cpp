@@ -1,5 +1,7 @@
 #include "sotierunit.h"
 
+#include "fields.h"
+
 #include "positions.h"
 
 #include "core/limits.h"
@@ -24,20 +26,6 @@ using platform::ToStd;
 namespace {
 
 const QString kModified = QStringLiteral("mod");
-
-ext FieldNumber(const QLineEdit *field) {
-    return ParseNumber(ToStd(field->text()));
-}
-
-// The amount fields of this window are read without regard to the separator option.
-double StrippedAmount(const QLineEdit *field) {
-    return double(ParseNumber(StripDots(ToStd(field->text()))));
-}
-
-void Refuse(platform::TEdit *field) {
-    field->Clear();
-    field->setFocus();
-}
 
 // Time label for 64-bit counters: a start year from a file may lie at the end of the
 // 32-bit range, and the schedule counts on from there.

@@ -1,5 +1,7 @@
 #include "sotiunit.h"
 
+#include "fields.h"
+
 #include "core/limits.h"
 #include "core/numbers.h"
 #include "core/extrarepayment.h"
@@ -17,15 +19,6 @@ using platform::ToQ;
 using platform::ToStd;
 
 namespace {
-
-ext FieldNumber(const QLineEdit *field) {
-    return ParseNumber(ToStd(field->text()));
-}
-
-// Amount fields read here ignore the separator option: dots are always dropped.
-double StrippedAmount(const QLineEdit *field) {
-    return double(ParseNumber(StripDots(ToStd(field->text()))));
-}
 
 } // namespace
 

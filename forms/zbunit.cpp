@@ -1,5 +1,7 @@
 #include "zbunit.h"
 
+#include "fields.h"
+
 #include "positions.h"
 
 #include "core/numbers.h"
@@ -29,15 +31,6 @@ const QString kMod = QStringLiteral("mod");
 QString TermCaption(int n, bool months) {
     return (months ? QStringLiteral("Laufzeit %1 (Monate)") : QStringLiteral("Laufzeit %1 (Jahre)"))
         .arg(n + 1);
-}
-
-double ReadNumber(const TEdit *field) {
-    return double(ParseNumber(ToStd(field->text())));
-}
-
-// The loan amount field always loses its dots, whatever the separator option says.
-double ReadLoanAmount(const TEdit *field) {
-    return double(ParseNumber(StripDots(ToStd(field->text()))));
 }
 
 bool Filled(const TEdit *field) {
@@ -203,7 +196,7 @@ void TZBForm::CalcPhases() {
         Edit1->setFocus();
         return;
     }
-    const double K = ReadLoanAmount(Edit1);
+    const double K = StrippedAmount(Edit1);
     // Above the upper bound the instalment's whole cents would overflow.
     if (K < 1000 || K > kMaxPhaseAmount) {
         Edit1->Clear();
@@ -218,11 +211,11 @@ void TZBForm::CalcPhases() {
         TEdit *rate = RateField(n), *repayment = RepaymentField(n), *term = TermField(n);
         PhaseTerms &phase = setup.phases[std::size_t(n)];
         if (Filled(rate)) {
-            phase.rate = ReadNumber(rate);
+            phase.rate = StoredNumber(rate);
             if (PhaseRateOutOfRange(phase.rate)) rate->Clear();
         }
         if (Filled(repayment)) {
-            phase.repayment = ReadNumber(repayment);
+            phase.repayment = StoredNumber(repayment);
             if (PhaseRepaymentOutOfRange(phase.repayment)) repayment->Clear();
         }
         if (PhaseSumOutOfRange(phase.rate, phase.repayment)) repayment->Clear();
@@ -235,7 +228,7 @@ void TZBForm::CalcPhases() {
             special = 0;
             amount->Clear();
         } else {
-            special = ReadNumber(amount);
+            special = StoredNumber(amount);
             amount->SetText(ToQ(FormatPlainAmount(special)));
         }
         setup.special[std::size_t(n)] = special;
@@ -279,7 +272,7 @@ void TZBForm::TableButtonClick() {
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
         if (!Filled(needed)) return;
     if (ZBLabel1->text() == kMod) return;
-    const double K = ReadLoanAmount(Edit1);
+    const double K = StrippedAmount(Edit1);
     if (K < 1000 || K > kMaxPhaseAmount) return;
 
     PhaseScheduleSetup schedule;
@@ -288,8 +281,8 @@ void TZBForm::TableButtonClick() {
     for (int n = 0; n < 4; ++n) {
         if (!Filled(RateField(n)) || !Filled(RepaymentField(n))) continue;
         PhaseTerms &phase = setup.phases[std::size_t(n)];
-        phase.rate = ReadNumber(RateField(n));
-        phase.repayment = ReadNumber(RepaymentField(n));
+        phase.rate = StoredNumber(RateField(n));
+        phase.repayment = StoredNumber(RepaymentField(n));
         if (PhaseRateOutOfRange(phase.rate) || PhaseRepaymentOutOfRange(phase.repayment) ||
             PhaseSumOutOfRange(phase.rate, phase.repayment))
             return;
@@ -356,7 +349,7 @@ void TZBForm::ZusButtonClick() {
     bool entered = false;
     for (int n = 0; n < 4; ++n) {
         TEdit *amount = dialog->AmountField(n);
-        if (Filled(amount) && ReadNumber(amount) == 0) amount->Clear();
+        if (Filled(amount) && StoredNumber(amount) == 0) amount->Clear();
         entered = entered || Filled(amount);
     }
     SetSpecialsEntered(entered);
