@@ -16,7 +16,9 @@ namespace {
 
 NumberFormat g_format;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 locale_t CLocale() {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -33,8 +35,12 @@ locale_t CLocale() {
 
 } // namespace
 
-const NumberFormat &CurrentNumberFormat() { return g_format; }
-void SetNumberFormat(NumberFormat format) { g_format = format; }
+const NumberFormat &CurrentNumberFormat() {
+    return g_format;
+}
+void SetNumberFormat(NumberFormat format) {
+    g_format = format;
+}
 
 std::string StripDots(std::string_view text) {
     std::string out;
@@ -47,7 +53,8 @@ std::string StripDots(std::string_view text) {
 ext ParseNumber(std::string_view text) {
     const char dec = g_format.decimal;
     std::size_t i = 0, n = text.size();
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     std::string normal; // the number in the C locale's notation
     if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
     std::size_t digits = 0;
@@ -70,10 +77,12 @@ ext ParseNumber(std::string_view text) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
         std::size_t expDigits = 0;
-        for (; i < n && IsDigit(text[i]); ++i, ++expDigits) normal += text[i];
+        for (; i < n && IsDigit(text[i]); ++i, ++expDigits)
+            normal += text[i];
         if (expDigits == 0) FailFloat(text);
     }
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     if (i != n) FailFloat(text);
     errno = 0;
     char *end = nullptr;
@@ -102,9 +111,13 @@ ext ReadAmountField(std::string_view text, bool thousandsOption) {
     return thousandsOption ? ParseNumber(StripDots(text)) : ParseNumber(text);
 }
 
-std::int64_t Round(ext x) { return llrintl(x); }
+std::int64_t Round(ext x) {
+    return llrintl(x);
+}
 
-ext CentRound(ext x) { return ext(Round(x * 100)) / 100.0L; }
+ext CentRound(ext x) {
+    return ext(Round(x * 100)) / 100.0L;
+}
 
 namespace {
 
@@ -187,13 +200,15 @@ std::string CentDigits(ext x, bool &negative) {
     }
     if (roundUp) {
         int k = int(cents.size()) - 1;
-        while (k >= 0 && cents[k] == '9') cents[k--] = '0';
+        while (k >= 0 && cents[k] == '9')
+            cents[k--] = '0';
         if (k < 0)
             cents.insert(cents.begin(), '1');
         else
             ++cents[k];
     }
-    while (cents.size() < 3) cents.insert(cents.begin(), '0');
+    while (cents.size() < 3)
+        cents.insert(cents.begin(), '0');
     return cents;
 }
 
@@ -234,7 +249,8 @@ std::string GeneralNumberText(ext x) {
     std::string out;
     std::size_t e = s.find('e');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    for (char c : mant) out += c == '.' ? g_format.decimal : c;
+    for (char c : mant)
+        out += c == '.' ? g_format.decimal : c;
     if (e != std::string::npos) {
         int exponent = std::atoi(s.c_str() + e + 1);
         out += 'E';

@@ -1,5 +1,5 @@
-#include "core/limits.h"
 #include "core/phases.h"
+#include "core/limits.h"
 
 #include "core/annuity.h"
 

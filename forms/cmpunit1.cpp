@@ -1,11 +1,11 @@
 #include "cmpunit1.h"
 
-#include "platform/menu.h"
 #include "fields.h"
+#include "platform/menu.h"
 #include "positions.h"
 
-#include "core/limits.h"
 #include "core/compare.h"
+#include "core/limits.h"
 #include "filterunit.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -53,7 +53,9 @@ void TCmpForm1::FormCreate() {
     RestoreWindowPosition(this, QStringLiteral("CTabPos"), Placement::CentredOverMainWindow);
 }
 
-void TCmpForm1::FormDestroy() { SaveWindowPosition(this, QStringLiteral("CTabPos")); }
+void TCmpForm1::FormDestroy() {
+    SaveWindowPosition(this, QStringLiteral("CTabPos"));
+}
 
 void TCmpForm1::FormActivate() {
     if (Label1->text() == kMarker) ResetFilterDefaults();

@@ -1,11 +1,11 @@
 #include "cmpunit2.h"
 
-#include "platform/menu.h"
 #include "fields.h"
+#include "platform/menu.h"
 #include "positions.h"
 
-#include "core/limits.h"
 #include "core/compare.h"
+#include "core/limits.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -79,7 +79,9 @@ void TCmpForm2::FormCreate() {
     RestoreWindowPosition(this, QStringLiteral("DTabPos"), Placement::CentredOverMainWindow);
 }
 
-void TCmpForm2::FormDestroy() { SaveWindowPosition(this, QStringLiteral("DTabPos")); }
+void TCmpForm2::FormDestroy() {
+    SaveWindowPosition(this, QStringLiteral("DTabPos"));
+}
 
 void TCmpForm2::FormActivate() {
     ActivateForm();

@@ -6,8 +6,8 @@
 #include "bfinunit.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
-#include "core/limits.h"
 #include "core/annuity.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/schedule.h"
 #include "core/scramble.h"
@@ -32,8 +32,8 @@
 #include <QStyle>
 
 using namespace tilgora;
-using platform::ShowMessage;
 using platform::Plain;
+using platform::ShowMessage;
 using platform::ToQ;
 using platform::ToStd;
 

@@ -41,7 +41,9 @@ TMemoForm::TMemoForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     FormCreate();
 }
 
-TMemoForm::~TMemoForm() { SaveWindowPosition(this, QStringLiteral("HlpPos")); }
+TMemoForm::~TMemoForm() {
+    SaveWindowPosition(this, QStringLiteral("HlpPos"));
+}
 
 void TMemoForm::FormCreate() {
     QFont font(QStringLiteral("Arial"));

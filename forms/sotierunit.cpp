@@ -4,10 +4,10 @@
 
 #include "positions.h"
 
+#include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "core/extrarepayment.h"
 #include "datunit.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -54,7 +54,9 @@ void TSotiErForm::FormCreate() {
     RestoreWindowPosition(this, QStringLiteral("SFPos"), Placement::CentredOverMainWindow);
 }
 
-TSotiErForm::~TSotiErForm() { SaveWindowPosition(this, QStringLiteral("SFPos")); }
+TSotiErForm::~TSotiErForm() {
+    SaveWindowPosition(this, QStringLiteral("SFPos"));
+}
 
 bool TSotiErForm::CancelKey() {
     CloseButtonClick();

@@ -2,9 +2,9 @@
 
 #include "fields.h"
 
+#include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/numbers.h"
-#include "core/extrarepayment.h"
 #include "datunit.h"
 #include "mainunit.h"
 #include "platform/text.h"
@@ -18,9 +18,7 @@ using namespace tilgora;
 using platform::ToQ;
 using platform::ToStd;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TSotiForm::TSotiForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);

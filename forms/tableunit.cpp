@@ -2,20 +2,20 @@
 
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/summary.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
 #include "mainunit.h"
 #include "memounit.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
+#include "platform/radio.h"
 #include "platform/text.h"
+#include "positions.h"
 #include "registry.h"
 #include "sotierunit.h"
 #include "zbunit.h"
 #include "zusunit.h"
-#include "core/summary.h"
-#include "platform/radio.h"
-#include "positions.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -62,8 +62,8 @@ void TTableForm::ConnectHandlers() {
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
     // The context menu belongs to the whole grid, its fixed row and column included.
-    platform::AttachPopup(PopupMenu1, {StringGrid1, StringGrid1->horizontalHeader(),
-                                       StringGrid1->verticalHeader()});
+    platform::AttachPopup(
+        PopupMenu1, {StringGrid1, StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()});
 }
 
 void TTableForm::FormCreate() {
@@ -71,7 +71,9 @@ void TTableForm::FormCreate() {
     RestoreWindowPosition(this, QStringLiteral("TabPos"), Placement::CentredOnScreen);
 }
 
-TTableForm::~TTableForm() { SaveWindowPosition(this, QStringLiteral("TabPos")); }
+TTableForm::~TTableForm() {
+    SaveWindowPosition(this, QStringLiteral("TabPos"));
+}
 
 void TTableForm::FormActivate() {
     for (int col = 1; col <= 7; ++col)
@@ -194,7 +196,9 @@ void TTableForm::Exportieren1Click() {
 // The summary of the inputs behind the schedule is built elsewhere.
 namespace {
 
-std::string Text(const QLineEdit *field) { return platform::ToStd(field->text()); }
+std::string Text(const QLineEdit *field) {
+    return platform::ToStd(field->text());
+}
 
 std::string PhaseSummaryText() {
     const TZBForm *zb = Forms().ZBForm;

@@ -50,7 +50,9 @@ SpecialMode ModeOf(const TZusForm *dialog) {
 
 } // namespace
 
-TZBForm::~TZBForm() { SaveWindowPosition(this, QStringLiteral("LFPos")); }
+TZBForm::~TZBForm() {
+    SaveWindowPosition(this, QStringLiteral("LFPos"));
+}
 
 TZBForm::TZBForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);

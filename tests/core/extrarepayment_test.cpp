@@ -1,5 +1,5 @@
-#include "core/numbers.h"
 #include "core/extrarepayment.h"
+#include "core/numbers.h"
 
 #include <QtTest>
 #include <climits>
