@@ -67,6 +67,16 @@ LoanRun QueryTerm(double amount, double rate, double instalment, std::int32_t te
     return run;
 }
 
+namespace {
+
+// An instalment of this repayment rate pays any loan within the amount bound off in its
+// first month (1200 % more than the interest would do), so no search needs a higher
+// trial. Where whole cents overflow, no trial ever fits; the search stops here instead
+// of growing its list without end, and a rate this high is refused.
+constexpr double kHighestTrialRate = 1e4;
+
+} // namespace
+
 RateSearch SearchRepaymentRate(double amount, double rate, std::int32_t term, bool unitYears) {
     RateSearch result{};
     // A trial that runs past the wanted term cannot fit; it is cut off there.
@@ -102,6 +112,7 @@ RateSearch SearchRepaymentRate(double amount, double rate, std::int32_t term, bo
         };
         std::size_t failed = SIZE_MAX, fitting = 0;
         while (!fits(runOf(trial(fitting)))) {
+            if (trial(fitting) >= kHighestTrialRate) break;
             failed = fitting;
             fitting = 2 * fitting + 1;
         }

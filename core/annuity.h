@@ -50,7 +50,8 @@ struct RateSearch {
     LoanRun run;
 };
 
-// Smallest repayment rate (to 0.0001) whose term does not exceed the wanted term.
+// Smallest repayment rate (to 0.0001) whose term does not exceed the wanted term. The
+// trials stop at 10^4 %, so the search ends for every input.
 RateSearch SearchRepaymentRate(double amount, double rate, std::int32_t term, bool unitYears);
 
 // The repayment rate that an entered instalment means, stored.

@@ -1,6 +1,7 @@
 #include "core/compare.h"
 
 #include "core/annuity.h"
+#include "core/limits.h"
 
 #include <climits>
 #include <cmath>
@@ -17,6 +18,12 @@ std::int32_t MinRepaymentRate(double rate, std::int32_t previous) {
         threshold = double(ext(threshold) + 1);
         --candidate;
     }
+    return minimum;
+}
+
+std::int32_t FilterMinRepaymentRate(ext rate, std::int32_t previous) {
+    std::int32_t minimum = MinRepaymentRate(double(rate), previous);
+    if (!RateOutOfRange(rate) && SumOutOfRange(rate, minimum)) ++minimum;
     return minimum;
 }
 

@@ -15,6 +15,11 @@ namespace tilgora {
 // positive at this interest rate; a rate no threshold admits keeps `previous`.
 std::int32_t MinRepaymentRate(double rate, std::int32_t previous);
 
+// The minimum the filter defaults to and checks against. The thresholds above are summed
+// in doubles, so at some rates (-2,9, -3,9) the minimum and the rate as entered sum to
+// just below 0,1 and the comparison would never compute; there it is raised by one.
+std::int32_t FilterMinRepaymentRate(ext rate, std::int32_t previous);
+
 // "35 J., 11 M." or "26 J.": the term texts of the comparison grids.
 std::string ComparisonTermText(std::int64_t years, std::int64_t monthsRest);
 

@@ -1,5 +1,7 @@
 #include "core/costs.h"
 
+#include "core/limits.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,22 +73,44 @@ double ReadCostAmount(std::string_view text) {
     return double(ParseNumber(StripDots(text)));
 }
 
-double CostValue(double price, const CostFields &cost) {
+namespace {
+
+double CostOf(double price, const CostFields &cost, bool &fromPercent) {
+    fromPercent = false;
     if (!cost.percent.empty()) {
         const double percent = double(ParseNumber(cost.percent));
-        if (percent != 0) return double(ext(percent) * price / 100.0L);
+        fromPercent = percent != 0;
+        if (fromPercent) return double(ext(percent) * price / 100.0L);
     }
     return ReadCostAmount(cost.amount);
+}
+
+} // namespace
+
+double CostValue(double price, const CostFields &cost) {
+    bool fromPercent = false;
+    return CostOf(price, cost, fromPercent);
 }
 
 PurchaseCosts CalcPurchaseCosts(double price, const CostFields &broker, const CostFields &notary,
                                 const CostFields &transferTax, std::string_view other) {
     PurchaseCosts c;
     c.price = price;
-    c.broker = CostValue(price, broker);
-    c.notary = CostValue(price, notary);
-    c.transferTax = CostValue(price, transferTax);
+    const CostFields *fields[] = {&broker, &notary, &transferTax};
+    double *values[] = {&c.broker, &c.notary, &c.transferTax};
+    for (int k = 0; k < 3; ++k) {
+        *values[k] = CostOf(price, *fields[k], c.refusedPercent);
+        if (AmountBeyondBound(*values[k])) {
+            c.refused = k;
+            return c;
+        }
+    }
+    c.refusedPercent = false;
     c.other = ReadCostAmount(other);
+    if (AmountBeyondBound(c.other)) {
+        c.refused = 3;
+        return c;
+    }
     c.sum = double(ext(c.price) + c.broker + c.notary + c.transferTax + c.other);
     return c;
 }

@@ -28,10 +28,14 @@ struct PurchaseCosts {
     double transferTax = 0;
     double other = 0;
     double sum = 0;
+    // The first cost beyond the amount bound, which ended the calculation: 0 broker,
+    // 1 notary, 2 transfer tax, 3 other costs; -1 when every cost is within it.
+    int refused = -1;
+    bool refusedPercent = false; // that cost came from its percentage
 };
 
 // Converts broker, notary, transfer tax and other costs in this order; a text that is
-// no number throws ConversionError there.
+// no number throws ConversionError there. A cost beyond the amount bound stops there.
 PurchaseCosts CalcPurchaseCosts(double price, const CostFields &broker, const CostFields &notary,
                                 const CostFields &transferTax, std::string_view other);
 

@@ -123,6 +123,11 @@ double StartAmountOf(const std::string &text) {
     return double(ParseNumber(StripDots(text)));
 }
 
+// A start amount that replaces the debt must be positive and within the amount bound.
+bool StartAmountRefused(double start) {
+    return !(start > 0) || AmountBeyondBound(start);
+}
+
 } // namespace
 
 bool RunPhases(const PhaseSetup &s, const PhaseEvents &events) {
@@ -149,7 +154,7 @@ bool RunPhases(const PhaseSetup &s, const PhaseEvents &events) {
         }
         if (!startText.empty() && l.debt > 0) {
             l.debt = StartAmountOf(startText);
-            if (l.debt <= 0) {
+            if (StartAmountRefused(l.debt)) {
                 if (events.startCleared) events.startCleared(n);
                 return false;
             }
@@ -222,7 +227,7 @@ PhaseSchedule BuildPhaseSchedule(const PhaseScheduleSetup &setup) {
             const std::string &startText = s.startTexts[std::size_t(n)];
             if (s.editableStarts && !startText.empty() && l.debt > 0) {
                 l.debt = StartAmountOf(startText);
-                if (l.debt <= 0) {
+                if (StartAmountRefused(l.debt)) {
                     out.rows.clear();
                     out.refusedStart = n;
                     return out;

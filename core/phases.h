@@ -66,8 +66,8 @@ struct PhaseEvents {
 };
 
 // Runs the phases that are given, from phase 1 on. False when a start amount of zero or
-// less ended the run (after startCleared for its phase). Throws ConversionError for a
-// start amount that is no number.
+// less, or one beyond the amount bound, ended the run (after startCleared for its phase). Throws
+// ConversionError for a start amount that is no number.
 bool RunPhases(const PhaseSetup &setup, const PhaseEvents &events);
 
 // Convenience for tests and tools: the results of every computed phase.
@@ -84,8 +84,6 @@ std::string PhaseTermText(std::int32_t months, std::int32_t years, bool inMonths
 std::string PhaseAmount(ext value, bool thousandsOption);
 std::string PhaseCentAmount(ext value, bool thousandsOption);
 
-// Loan amounts above this would overflow the instalment's whole cents.
-constexpr double kMaxPhaseAmount = 1e15;
 PhaseTexts FormatPhase(const PhaseResult &result, bool inMonths, bool thousandsOption);
 
 // The schedule over all phases.

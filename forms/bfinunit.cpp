@@ -1,6 +1,8 @@
 #include "bfinunit.h"
 
 #include "core/costs.h"
+#include "core/limits.h"
+#include "fields.h"
 #include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"
@@ -48,7 +50,7 @@ void TBFinForm::CalcButtonClick() {
     };
     if (Edit1->text().isEmpty()) return refuse();
     const double price = tilgora::ReadCostAmount(ToStd(Edit1->text()));
-    if (price < 1000) return refuse();
+    if (tilgora::AmountOutOfRange(price)) return refuse();
     // An amount wins over its percentage.
     const std::pair<platform::TEdit *, platform::TEdit *> pairs[] = {
         {Edit2, Edit8}, {Edit3, Edit9}, {Edit4, Edit10}};
@@ -62,6 +64,12 @@ void TBFinForm::CalcButtonClick() {
     const tilgora::PurchaseCosts costs =
         tilgora::CalcPurchaseCosts(price, fields(Edit2, Edit8), fields(Edit3, Edit9),
                                    fields(Edit4, Edit10), ToStd(Edit5->text()));
+    if (costs.refused >= 0) {
+        platform::TEdit *const amounts[] = {Edit2, Edit3, Edit4, Edit5};
+        platform::TEdit *const percents[] = {Edit8, Edit9, Edit10};
+        const std::size_t k = std::size_t(costs.refused);
+        return Refuse(costs.refusedPercent ? percents[k] : amounts[k]);
+    }
     const tilgora::PurchaseCostTexts t =
         tilgora::FormatPurchaseCosts(costs, Forms().MainForm->Thousands());
     ClearCostFields();

@@ -75,7 +75,7 @@ void TCmpForm1::ActivateForm() {
     }
     const double P = StrippedAmount(main->Edit1);
     const ext r = ParseNumber(ToStd(main->Edit2->text()));
-    if (AmountBelowMinimum(P) || RateOutOfRange(r)) {
+    if (AmountOutOfRange(P) || RateOutOfRange(r)) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
         return;
@@ -96,8 +96,8 @@ void TCmpForm1::ActivateForm() {
 }
 
 void TCmpForm1::ResetFilterDefaults() {
-    const double rate = double(ParseNumber(ToStd(Forms().MainForm->Edit2->text())));
-    minRepayment_ = MinRepaymentRate(rate, minRepayment_);
+    const ext rate = ParseNumber(ToStd(Forms().MainForm->Edit2->text()));
+    minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     TFilterForm *filter = Forms().FilterForm;
     filter->Edit1->SetText(QString::number(minRepayment_));
     filter->Edit2->SetText(QString::number(minRepayment_ + 9));

@@ -103,8 +103,7 @@ void TCmpForm2::ActivateForm() {
     const double P = StrippedAmount(main->Edit1);
     const ext r = ParseNumber(ToStd(main->Edit2->text()));
     const ext t = ParseNumber(ToStd(main->Edit3->text()));
-    if (AmountBelowMinimum(P) || RateOutOfRange(r) || RepaymentOutOfRange(t) ||
-        SumOutOfRange(r, t)) {
+    if (AmountOutOfRange(P) || RateOutOfRange(r) || RepaymentOutOfRange(t) || SumOutOfRange(r, t)) {
         Neuberechnen1->setEnabled(false);
         Laufzeitabfrage1->setEnabled(false);
         return;

@@ -30,8 +30,8 @@ void TFilterForm::OKButtonClick() {
         field->Clear();
         field->setFocus();
     };
-    const double rate = double(ParseNumber(ToStd(Forms().MainForm->Edit2->text())));
-    minRepayment_ = MinRepaymentRate(rate, minRepayment_);
+    const ext rate = ParseNumber(ToStd(Forms().MainForm->Edit2->text()));
+    minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     const double a = double(ParseNumber(ToStd(Edit1->text())));
     if (minRepayment_ > a) return refuse(Edit1);
     const double b = double(ParseNumber(ToStd(Edit2->text())));

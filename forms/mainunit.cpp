@@ -276,7 +276,7 @@ void TMainForm::CalcButtonClick() {
         return;
     }
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (AmountBelowMinimum(P)) return Refuse(Edit1);
+    if (AmountOutOfRange(P)) return Refuse(Edit1);
     Edit1->SetText(ToQ(FormatAmount(P, sep)));
     const double Z = double(ParseNumber(ToStd(Edit2->text())));
     if (RateOutOfRange(Z)) {
@@ -446,7 +446,7 @@ void TMainForm::VordergrundClick() {
 
 bool TMainForm::CheckAmountAndRate() {
     const double P = StrippedAmount(Edit1);
-    if (AmountBelowMinimum(P)) {
+    if (AmountOutOfRange(P)) {
         ShowMessage(MsgAmountOutOfRange());
         return false;
     }
@@ -526,7 +526,7 @@ void TMainForm::TableButtonClick() {
     if (MLabel1->text() == QLatin1String("mod")) return;
     const bool sep = Thousands();
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (AmountBelowMinimum(P)) return;
+    if (AmountOutOfRange(P)) return;
     const ext enteredRate = ParseNumber(ToStd(Edit2->text()));
     if (RateOutOfRange(enteredRate)) return;
     const ext enteredRepayment = ParseNumber(ToStd(Edit3->text()));

@@ -1,5 +1,6 @@
 #include "opunit.h"
 
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "mainunit.h"
 #include "platform/radio.h"
@@ -12,9 +13,11 @@ using platform::ToStd;
 namespace {
 
 // An amount shown in the main window, read with its dots removed whatever the
-// option was, written back in the format of the option now set.
+// option was, written back in the format of the option now set. An entry beyond the
+// amount bound stays as typed; the calculation refuses it.
 void Rewrite(platform::TEdit *field, bool separators) {
     const double value = double(tilgora::ParseNumber(tilgora::StripDots(ToStd(field->text()))));
+    if (tilgora::AmountBeyondBound(value)) return;
     field->SetText(ToQ(tilgora::FormatAmount(value, separators)));
 }
 

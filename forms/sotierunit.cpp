@@ -99,7 +99,7 @@ void TSotiErForm::TableButtonClick() {
     if (Edit7->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
-    if (AmountBelowMinimum(A)) return;
+    if (AmountOutOfRange(A)) return;
     const ext rate = FieldNumber(Edit8);
     if (RateOutOfRange(rate)) return;
     const ext repaymentRate = FieldNumber(Edit9);

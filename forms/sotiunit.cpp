@@ -59,8 +59,7 @@ void TSotiForm::BerechnenClick() {
     if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
         return;
     const double A = StrippedAmount(m->Edit1);
-    // An amount beyond the double range would make every sum infinite.
-    if (AmountBelowMinimum(A) || std::isinf(A)) return;
+    if (AmountOutOfRange(A)) return;
     const ext rate = FieldNumber(m->Edit2);
     if (RateOutOfRange(rate)) return;
     const ext repayment = FieldNumber(m->Edit3);

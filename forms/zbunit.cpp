@@ -4,6 +4,7 @@
 
 #include "positions.h"
 
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "core/phases.h"
 #include "datunit.h"
@@ -199,8 +200,7 @@ void TZBForm::CalcPhases() {
         return;
     }
     const double K = StrippedAmount(Edit1);
-    // Above the upper bound the instalment's whole cents would overflow.
-    if (K < 1000 || K > kMaxPhaseAmount) {
+    if (AmountOutOfRange(K)) {
         Edit1->Clear();
         Edit1->setFocus();
         return;
@@ -231,7 +231,12 @@ void TZBForm::CalcPhases() {
             amount->Clear();
         } else {
             special = StoredNumber(amount);
-            amount->SetText(ToQ(FormatPlainAmount(special)));
+            if (AmountBeyondBound(special)) {
+                special = 0;
+                amount->Clear();
+            } else {
+                amount->SetText(ToQ(FormatPlainAmount(special)));
+            }
         }
         setup.special[std::size_t(n)] = special;
         phase.given = Filled(rate) && Filled(repayment) && Filled(term);
@@ -275,7 +280,7 @@ void TZBForm::TableButtonClick() {
         if (!Filled(needed)) return;
     if (ZBLabel1->text() == kMod) return;
     const double K = StrippedAmount(Edit1);
-    if (K < 1000 || K > kMaxPhaseAmount) return;
+    if (AmountOutOfRange(K)) return;
 
     PhaseScheduleSetup schedule;
     PhaseSetup &setup = schedule.run;

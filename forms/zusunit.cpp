@@ -1,5 +1,6 @@
 #include "zusunit.h"
 
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "platform/desktop.h"
 #include "platform/radio.h"
@@ -105,7 +106,7 @@ void TZusForm::OKButtonClick() {
         platform::TEdit *field = AmountField(n);
         if (field->text().isEmpty()) continue;
         const ext v = ParseNumber(ToStd(field->text()));
-        if (v < 0 || v > limit) {
+        if (v < 0 || v > limit || AmountBeyondBound(v)) {
             field->Clear();
             field->setFocus();
             return;

@@ -52,6 +52,43 @@ class CompareTest : public QObject {
         QCOMPARE(MinRepaymentRate(rate, previous), minimum);
     }
 
+    // The filter's minimum always lets the comparison compute with the rate as entered:
+    // where the thresholds' rounding leaves the sum just below 0,1 it is one higher.
+    void filterMinimumAlwaysComputes_data() {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("5") << "5" << 1;
+        QTest::newRow("-0,5") << "-0,5" << 1;
+        QTest::newRow("-0,9") << "-0,9" << 1;
+        QTest::newRow("-1") << "-1" << 2;
+        QTest::newRow("-2,9") << "-2,9" << 4;
+        QTest::newRow("-3,9") << "-3,9" << 5;
+        QTest::newRow("-5") << "-5" << 6;
+        QTest::newRow("-9,9") << "-9,9" << 11;
+        QTest::newRow("-10") << "-10" << 11;
+    }
+    void filterMinimumAlwaysComputes() {
+        QFETCH(QString, rate);
+        QFETCH(int, minimum);
+        const ext r = ParseNumber(rate.toStdString());
+        QCOMPARE(FilterMinRepaymentRate(r, 0), minimum);
+        QVERIFY(!(minimum + r < 0.1L));
+    }
+
+    // Every rate from -10 to 150 in steps of 0,01 gets a minimum that computes, and it
+    // differs from the thresholds' minimum only where that one would not.
+    void filterMinimumOverTheRange() {
+        for (int hundredths = -1000; hundredths <= 15000; ++hundredths) {
+            const std::string text =
+                QString::number(hundredths / 100.0, 'f', 2).replace('.', ',').toStdString();
+            const ext r = ParseNumber(text);
+            const std::int32_t thresholds = MinRepaymentRate(double(r), 0);
+            const std::int32_t filter = FilterMinRepaymentRate(r, 0);
+            QVERIFY2(!(filter + r < 0.1L), text.c_str());
+            QCOMPARE(filter, thresholds + (thresholds + r < 0.1L ? 1 : 0));
+        }
+    }
+
     void termText_data() {
         QTest::addColumn<int>("years");
         QTest::addColumn<int>("rest");

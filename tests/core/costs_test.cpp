@@ -1,6 +1,7 @@
 #include "core/costs.h"
 
 #include <QtTest>
+#include <cmath>
 #include <limits>
 
 using namespace tilgora;
@@ -78,8 +79,15 @@ class CostsTest : public QObject {
         }
     }
 
+    // The calculation refuses costs beyond the amount bound, so no sum overflows; the
+    // format still shows an infinite value as such rather than as digits.
     void overflowedSumIsShownNotFormattedAsDigits() {
-        const PurchaseCosts c = CalcPurchaseCosts(1e308, {"1e308", ""}, {"0", ""}, {"0", ""}, "0");
+        const PurchaseCosts refused =
+            CalcPurchaseCosts(1e308, {"1e308", ""}, {"0", ""}, {"0", ""}, "0");
+        QCOMPARE(refused.refused, 0);
+        PurchaseCosts c;
+        c.price = 1e308;
+        c.sum = HUGE_VAL;
         QCOMPARE(QString::fromStdString(FormatPurchaseCosts(c, true).sum), QStringLiteral("INF"));
     }
 };

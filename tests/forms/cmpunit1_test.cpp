@@ -133,23 +133,45 @@ class CmpUnit1Test : public QObject {
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QStringList>("defaults");
         QTest::addColumn<QString>("firstRate");
-        QTest::newRow("5") << "5" << QStringList{"1", "10", "1"} << "1 %";
-        QTest::newRow("-5") << "-5" << QStringList{"6", "15", "1"} << "6 %";
-        QTest::newRow("-0,5") << "-0,5" << QStringList{"1", "10", "1"} << "1 %";
-        QTest::newRow("-0,9") << "-0,9" << QStringList{"1", "10", "1"} << "1 %";
-        QTest::newRow("-10") << "-10" << QStringList{"11", "20", "1"} << "11 %";
-        // Here the minimum found and the rate sum to just below 0,1: nothing is computed.
-        QTest::newRow("-2,9") << "-2,9" << QStringList{"3", "12", "1"} << "";
+        QTest::addColumn<QString>("lastRate");
+        QTest::newRow("5") << "5" << QStringList{"1", "10", "1"} << "1 %"
+                           << "10 %";
+        QTest::newRow("-0,5") << "-0,5" << QStringList{"1", "10", "1"} << "1 %"
+                              << "10 %";
+        QTest::newRow("-0,9") << "-0,9" << QStringList{"1", "10", "1"} << "1 %"
+                              << "10 %";
+        QTest::newRow("-1") << "-1" << QStringList{"2", "11", "1"} << "2 %"
+                            << "11 %";
+        // The thresholds give 3 and 4 here, which sum with the rate to just below 0,1;
+        // the minimum is one higher so that the defaults compute.
+        QTest::newRow("-2,9") << "-2,9" << QStringList{"4", "13", "1"} << "4 %"
+                              << "13 %";
+        QTest::newRow("-3,9") << "-3,9" << QStringList{"5", "14", "1"} << "5 %"
+                              << "14 %";
+        QTest::newRow("-5") << "-5" << QStringList{"6", "15", "1"} << "6 %"
+                            << "15 %";
+        QTest::newRow("-9,9") << "-9,9" << QStringList{"11", "20", "1"} << "11 %"
+                              << "20 %";
+        QTest::newRow("-10") << "-10" << QStringList{"11", "20", "1"} << "11 %"
+                             << "20 %";
     }
     void filterDefaults() {
         QFETCH(QString, rate);
         QFETCH(QStringList, defaults);
         QFETCH(QString, firstRate);
+        QFETCH(QString, lastRate);
         AppFixture app;
         Open(app, "100000", rate);
         QCOMPARE(FilterTexts(), defaults);
         QCOMPARE(Row(1)[2], firstRate);
-        QCOMPARE(Cmp()->Filter1->isEnabled(), !firstRate.isEmpty());
+        QCOMPARE(Row(10)[2], lastRate);
+        QVERIFY(!Row(1)[4].isEmpty());
+        QVERIFY(Cmp()->Filter1->isEnabled());
+        // The defaults pass the filter's own check as well.
+        ScriptFilter(app, defaults[0], defaults[1], defaults[2]);
+        Trigger(Cmp()->Filter1);
+        QCOMPARE(FilterTexts(), defaults);
+        QCOMPARE(Row(1)[2], firstRate);
     }
 
     void filterCheck_data() {

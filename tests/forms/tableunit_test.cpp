@@ -271,17 +271,20 @@ class TableUnitTest : public QObject {
         QCOMPARE(app.main()->MLabel2->text(), QString());
     }
 
-    // Amounts beyond what an instalment in cents can hold never hang or crash the program.
+    // Amounts above the bound are refused before any schedule is built; at the bound the
+    // schedule shows whole cents.
     void hugeAmounts() {
         AppFixture app;
-        platform::TStringGrid *g = Schedule(app, "1e300", "5", "1")->StringGrid1;
-        QCOMPARE(g->RowCount(), 3);
+        for (const char *amount : {"10000000000000,01", "1e300", "1e400"}) {
+            Schedule(app, amount, "5", "1");
+            QCOMPARE(app.main()->Edit1->text(), QString());
+            QVERIFY(!Forms().TableForm->isVisible());
+        }
+        QVERIFY(app.desktop.boxes.empty());
+        platform::TStringGrid *g = Schedule(app, "10000000000000", "5", "1")->StringGrid1;
+        QCOMPARE(g->RowCount(), 433);
+        QCOMPARE(g->Cells(2, 1), QStringLiteral("50000000000,00"));
         QCOMPARE(app.main()->MLabel2->text(), QString());
-        Calculate(app.main(), "1e400", "5", "1"); // beyond a double: infinite
-        QCOMPARE(app.main()->Edit1->text(), QStringLiteral("INF"));
-        app.desktop.boxes.clear();
-        Click(app.main()->TableButton);
-        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList{"'INF' ist kein gültiger Gleitkommawert"});
     }
 
     void goTo_data() {
