@@ -12,7 +12,6 @@
 #include "sotierunit.h"
 
 #include <QShowEvent>
-#include <cmath>
 
 using namespace tilgora;
 using platform::ToQ;

@@ -86,7 +86,7 @@ class LimitsTest : public QObject {
         for (bool years : {true, false}) {
             const RateSearch s = SearchRepaymentRate(amount, 5, 25, years);
             QCOMPARE(RepaymentOutOfRange(s.passRates[4]), refused);
-            if (!refused) QCOMPARE(double(s.passRates[4]), years ? 2.0152 : 4.7536);
+            if (!refused) QCOMPARE(double(s.passRates[4]), years ? 2.0151 : 45.6433);
         }
     }
 

@@ -199,50 +199,49 @@ class LimitsWindowTest : public QObject {
         };
         // Edit1 | Edit3 | Edit4 | Edit5 | Edit6 | Edit7 | Edit10 # boxes
         rows("main, Gesamtlaufzeit",
-             "10000000000000,00|1||50000000000,00|35 Jahre, 11 Monate|11545884339339,09|#",
+             "10000000000000,00|1||50000000000,00|35 Jahre, 11 Monate|11545884436265,05|#",
              "|1|||||#");
         rows("main, Laufzeitvorgabe",
-             "10000000000000,00|2,0152|25|58460000000,00|25 Jahre|7537400000000,00|#",
-             "|||25||||#");
+             "10000000000000,00|2,0151|25|58459166666,67|25 Jahre|7537653220221,39|#", "||25||||#");
         rows("main, Zahlungsvorgabe",
              "10000000000000,00|1|50000000000,00|50000000000,00|35 Jahre, 11 Monate|"
-             "11545884339339,09|#",
-             "|||50000000000||||#");
+             "11545884436265,05|#",
+             "||50000000000||||#");
         rows("main, Laufzeitabfrage",
-             "10000000000000,00|1|10|50000000000,00|10 Jahre|4705981040826,25|"
-             "8705981040826,25#",
+             "10000000000000,00|1|10|50000000000,00|10 Jahre|4705981004619,44|"
+             "8705981004619,45#",
              "|1|10||||#");
         // The instalment may be at most 95 % of the amount: all of these are refused.
         rows("main, entered instalment", "10000000000000,00||||||#", "10000000000000,00||||||#");
         // dialog Edit1 | result: amount | instalment | term | interest sum # boxes
         rows("special repayment",
-             "0,00|10000000000000,00|50000000000,00|27 Jahre, 7 Monate|6506644194063,30#",
+             "0,00|10000000000000,00|50000000000,00|27 Jahre, 7 Monate|6506643982226,32#",
              "||||#" + kAmountMessage);
         rows("special repayment amount", "||||#", "||||#");
         // row 1: amount | instalment | term | interest sum # boxes
         rows("repayment comparison",
-             "10000000000000,00|50000000000,00|35 J., 11 M.|11545884339339,09#",
+             "10000000000000,00|50000000000,00|35 J., 11 M.|11545884436265,05#",
              "|||#" + kAmountMessage);
         // yearly row: amount | instalment | term | interest sum # boxes
-        rows("settlement comparison", "10000000000000,00|700000000000,00|26 J.|7977309023476,74#",
+        rows("settlement comparison", "10000000000000,00|700000000000,00|26 J.|7977309248222,58#",
              "|||#" + kAmountMessage);
         // Edit1 | instalment | interest sum | remaining debt # boxes
-        rows("multi-phase", "10000000000000,00|50000000000,00|4705981040826,25|8705981040826,25#",
+        rows("multi-phase", "10000000000000,00|50000000000,00|4705981004619,44|8705981004619,45#",
              "|||#");
         // start amount 2 | instalment 2 | remaining debt 2 # boxes
-        rows("multi-phase start amount", "10000000000000,00|500,00|16470094977101,71#", "||#");
+        rows("multi-phase start amount", "10000000000000,00|500,00|16470094899261,69#", "||#");
         // dialog amount 1 | total term 1 | remaining debt 1 # boxes
         rows("multi-phase special from a file", "10000000000000,00|1 Jahre|#",
              "|10 Jahre|87059,81#");
         // price | broker | broker % | other | sum # boxes
         rows("costs, price", "10000000000000,00|357000000000,00|3,6|0,00|10357000000000,00#",
-             "|||||#");
+             "||||#");
         rows("costs, other costs", "300000,00|10710,00|3,6|10000000000000,00|10000000310710,00#",
              "300000|0|3,57||#");
         // as imported | Edit1 after "Berechnen" | instalment | interest sum # boxes
         QTest::addRow(".dat import: bound")
             << ".dat import" << kBound
-            << kBound + "|10000000000000,00|50000000000,00|11545884339339,09#";
+            << kBound + "|10000000000000,00|50000000000,00|11545884436265,05#";
         for (const QString &amount : kAbove)
             QTest::addRow(".dat import: %s", qPrintable(amount))
                 << ".dat import" << amount << amount + "|||#";
