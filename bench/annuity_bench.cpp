@@ -22,4 +22,16 @@ static void RateSearch1200Months(benchmark::State &state) {
 }
 BENCHMARK(RateSearch1200Months)->Unit(benchmark::kMicrosecond);
 
+// The search at the amount bound, and beyond whole cents, where no trial fits and the
+// search runs up to its highest trial rate.
+static void RateSearchHugeAmounts(benchmark::State &state) {
+    const double amounts[] = {1e13, 1e300};
+    const double amount = amounts[state.range(0)];
+    for (auto _ : state) {
+        RateSearch search = SearchRepaymentRate(amount, 5, 25, true);
+        benchmark::DoNotOptimize(search);
+    }
+}
+BENCHMARK(RateSearchHugeAmounts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();
