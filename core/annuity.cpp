@@ -69,10 +69,10 @@ LoanRun QueryTerm(double amount, double rate, double instalment, std::int32_t te
 
 namespace {
 
-// An instalment of this repayment rate pays any loan within the amount bound off in its
-// first month (1200 % more than the interest would do), so no search needs a higher
-// trial. Where whole cents overflow, no trial ever fits; the search stops here instead
-// of growing its list without end, and a rate this high is refused.
+// A repayment rate of 1200 % a year repays the whole amount with the first instalment,
+// so no search within the amount bound needs a trial near this one. Where whole cents
+// overflow, no trial ever fits; the search stops here instead of growing its list
+// without end, and a rate this high is refused.
 constexpr double kHighestTrialRate = 1e4;
 
 } // namespace
