@@ -32,7 +32,7 @@ struct Installation {
         QFile::setPermissions(bin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         platform::SetProgramFolder(QString());
         platform::SetStartedFromDesktopMenu(false);
-        qputenv("HOME", home_.toUtf8());
+        qputenv("HOME", home_);
         qunsetenv("XDG_CONFIG_HOME");
     }
     QByteArray home_ = qgetenv("HOME");

@@ -144,7 +144,7 @@ class FileFaultsTest : public QObject {
         QFile::setPermissions(app.workDir(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(ErrorTexts(app).isEmpty());
-        QCOMPARE(FileBytes(path), QByteArray("100000;5;1\r\n"));
+        QCOMPARE(FileBytes(path), QByteArray("100000,00;5;1\r\n"));
         QVERIFY(FileBytes(app.workDir() + "/tilgora.ini").contains("Trennzeichen=1\r\n"));
         QCOMPARE(QDir(app.workDir()).entryList(QDir::Files),
                  (QStringList{"kredit.dat", "tilgora.ini"}));
