@@ -16,6 +16,14 @@ foreach(size 48 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${TILGORA_APP_ID}.png)
 endforeach()
+install(FILES resources/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian wants the changelog and the manual page compressed, reproducibly (no name or time).
+foreach(doc changelog tilgora.1)
+  execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/${doc}
+                  OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${doc}.gz)
+endforeach()
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tilgora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The readme is written separately; ship it once it is there.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/readme.html)
   install(FILES readme.html DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -26,12 +34,15 @@ set(CPACK_PACKAGE_NAME tilgora)
 set(CPACK_PACKAGE_VENDOR "Tilgora")
 set(CPACK_PACKAGE_CONTACT "Tilgora <tilgora@users.noreply.github.com>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# SPDX: GPL-3.0-or-later; the Debian copyright file above states it for the package.
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tilgungsrechner für Annuitätendarlehen")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tilgora berechnet Annuitätendarlehen (Hypotheken mit gleichbleibender Monatsrate):
-Rate, Laufzeit, Zins- und Tilgungssumme und den Tilgungsverlauf Monat für Monat,
-auf den Cent genau; dazu Sondertilgungen, Anschlussfinanzierungen, Vergleiche und
-Kaufnebenkosten. Desktop calculator for annuity loans with a German user interface.")
+    "Tilgora berechnet Annuitätendarlehen (Hypotheken mit gleichbleibender
+Monatsrate): Rate, Laufzeit, Zins- und Tilgungssumme und den Tilgungsverlauf
+Monat für Monat, auf den Cent genau; dazu Sondertilgungen,
+Anschlussfinanzierungen, Vergleiche und Kaufnebenkosten. Desktop calculator
+for annuity loans with a German user interface.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
+#include "platform/locations.h"
 #include "registry.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(app::ApplicationIcon());
     // Lets Wayland desktops find the menu entry, and with it the icon, for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tilgora.Tilgora"));
+    platform::SetStartedFromDesktopMenu(platform::HasDesktopOption(QCoreApplication::arguments()));
     app::CreateForms();
     TMainForm *main = Forms().MainForm;
     QObject::connect(main, &TMainForm::Closed, &application, &QApplication::quit,

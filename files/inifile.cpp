@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "files/textfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -15,10 +14,11 @@ namespace {
 constexpr qint64 kMaxSize = 16 * 1024 * 1024;
 
 std::optional<QStringList> Lines(const QString &path) {
-    QFile file(path);
-    if (!file.exists()) return QStringList();
-    if (file.size() > kMaxSize || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QString text = FromAnsi(file.readAll());
+    if (!QFileInfo::exists(path)) return QStringList();
+    // A pipe or a link to a device is neither read nor replaced.
+    const std::optional<QByteArray> bytes = ReadSmallFile(path, kMaxSize);
+    if (!bytes) return std::nullopt;
+    QString text = FromAnsi(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -41,10 +41,9 @@ bool IsKey(const QString &line, const QString &key, QString *value) {
 }
 
 bool Store(const QString &path, const QStringList &lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = ToAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    return file.write(bytes) == bytes.size() && file.flush();
+    // Replaced as a whole, so that a full disk cannot leave a file cut off mid-line.
+    return WriteFileAtomically(path,
+                               ToAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <array>
 
 namespace files {
@@ -53,6 +52,7 @@ class ByteReader {
 
 struct LineScan {
     bool present = false; // at least one byte before the end of the file
+    bool tooLong = false; // longer than any line the program writes; not read to its end
     int semicolons = 0;
     std::array<QByteArray, 3> parts; // the texts around the first two ";"
 };
@@ -66,9 +66,14 @@ LineScan ScanLine(ByteReader &in, qsizetype maxTextLength) {
         QByteArray &part = line.parts[size_t(line.semicolons)];
         if (part.size() < maxTextLength) part.append(byte);
     };
+    qsizetype length = 0;
     for (int c = in.Next(); c >= 0; c = in.Next()) {
         line.present = true;
         if (c == '\n') return line;
+        if (++length > kMaxLineLength) {
+            line.tooLong = true;
+            return line;
+        }
         if (pendingCr) append('\r');
         pendingCr = c == '\r';
         if (pendingCr) continue;
@@ -85,23 +90,21 @@ LineScan ScanLine(ByteReader &in, qsizetype maxTextLength) {
 
 MainInputFile ReadMainInputFile(const QString &path, qsizetype maxTextLength) {
     using enum MainInputOutcome;
-    // Only a regular file has an end; a device or a pipe could be read for ever.
-    if (!QFileInfo(path).isFile()) return {NoAccess, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {NoAccess, {}};
+    QFile file;
+    if (!OpenRegularFile(file, path)) return {NoAccess, {}};
     ByteReader in(file);
 
     const LineScan first = ScanLine(in, maxTextLength);
     if (in.Failed()) return {NoAccess, {}};
     if (!first.present) return {Empty, {}};
-    if (first.semicolons != 2) return {Incompatible, {}};
+    if (first.semicolons != 2 || first.tooLong) return {Incompatible, {}};
     MainInputFile result{Read, MainInputs{FromAnsi(first.parts[0]), FromAnsi(first.parts[1]),
                                           FromAnsi(first.parts[2])}};
 
     const LineScan second = ScanLine(in, 0);
     if (in.Failed())
         result.outcome = NoAccess;
-    else if (second.present && second.semicolons != 2)
+    else if (second.present && (second.semicolons != 2 || second.tooLong))
         result.outcome = Incompatible;
     return result;
 }

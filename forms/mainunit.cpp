@@ -17,6 +17,7 @@
 #include "memounit.h"
 #include "opunit.h"
 #include "platform/desktop.h"
+#include "platform/locations.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
 #include "platform/text.h"
@@ -134,7 +135,7 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::FormCreate() {
     firstActivation_ = true;
     programDirectory_ = QDir::currentPath();
-    SetSettingsDirectory(programDirectory_);
+    SetSettingsDirectory(platform::SettingsFolder(programDirectory_));
     SetDurationUnit(true);
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
@@ -588,7 +589,7 @@ void TMainForm::Export1Click() {
 void TMainForm::Import1Click() {
     const std::optional<QString> path = platform::desktop().OpenFileName(
         {QStringLiteral("Importieren"), QStringLiteral("dat-Dateien (*.dat)"),
-         platform::ProgramFolder()});
+         platform::FileDialogFolder()});
     if (!path) return;
     Neu1Click();
     const files::MainInputFile file = files::ReadMainInputFile(*path, Edit1->maxLength());
@@ -624,8 +625,8 @@ void TMainForm::HelpMemoClick() {
 }
 
 void TMainForm::Menu1ReadmeClick() {
-    const QString path = Forms().MainForm->ProgramDirectory() + QStringLiteral("/readme.html");
-    if (QFileInfo(path).isFile()) return platform::desktop().OpenDocument(path);
+    const QString path = platform::ReadmePath(Forms().MainForm->ProgramDirectory());
+    if (!path.isEmpty()) return platform::desktop().OpenDocument(path);
     platform::BoxRequest box;
     box.kind = BoxKind::Information;
     box.caption = QString::fromUtf8(BoxCaption(BoxKind::Information));

@@ -12,6 +12,7 @@
 #include "files/textfile.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
+#include "platform/locations.h"
 #include "platform/radio.h"
 #include "platform/text.h"
 #include "registry.h"
@@ -481,7 +482,7 @@ void TZBForm::ExportButtonClick() {
 
 void TZBForm::ImportButtonClick() {
     const std::optional<QString> path = platform::desktop().OpenFileName(
-        {kDataTitleImport, kDataFilter, platform::ProgramFolder()});
+        {kDataTitleImport, kDataFilter, platform::FileDialogFolder()});
     if (!path) {
         FocusAmountIfEmpty();
         return;

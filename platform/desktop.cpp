@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 QString g_title = QStringLiteral("Tilgora");
+QString g_programFolder;
 
 class QtDesktop final : public Desktop {
   public:
@@ -147,7 +148,11 @@ void ShowError(const QString &text) {
 }
 
 QString ProgramFolder() {
-    return QCoreApplication::applicationDirPath();
+    return g_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_programFolder;
+}
+
+void SetProgramFolder(const QString &folder) {
+    g_programFolder = folder;
 }
 
 } // namespace platform

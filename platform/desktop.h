@@ -70,5 +70,7 @@ void ShowError(const QString &text);
 
 // Folder of the program file, where file dialogs start.
 QString ProgramFolder();
+// Tests place the program elsewhere; an empty folder returns to the real one.
+void SetProgramFolder(const QString &folder);
 
 } // namespace platform

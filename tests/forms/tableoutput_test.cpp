@@ -1,4 +1,5 @@
 #include "datunit.h"
+#include "faults.h"
 #include "filebytes.h"
 #include "files/textfile.h"
 #include "fixture.h"
@@ -134,32 +135,24 @@ class TableOutputTest : public QObject {
             path = app.workDir() + "/plan.csv";
             QVERIFY(QDir(app.workDir()).mkdir("plan.csv"));
         } else if (kind == "read-only") {
+            // No new file can be made there (an existing one would be written in place).
             const QString folder = app.workDir() + "/locked";
             QVERIFY(QDir(app.workDir()).mkdir("locked"));
             path = folder + "/plan.csv";
-            WriteBytes(path, "earlier file\r\n");
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            QFile probe(folder + "/probe");
-            if (probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QFile::setPermissions(folder,
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("This user may write into read-only folders.");
-            }
         }
+        ObeyFilePermissions obey;
+        if (kind == "read-only" && !obey.Active())
+            QSKIP("File permissions cannot be made to count here.");
         app.desktop.saveAnswers.push_back(path);
         Trigger(t->Exportieren1);
         QStringList texts;
         for (const RecordedBox &box : app.desktop.boxes)
             if (box.kind == platform::BoxKind::Error) texts << box.caption + ": " + box.text;
         QCOMPARE(texts, QStringList{"Fehler: Kein Dateizugriff"});
-        if (kind == "read-only") {
-            QCOMPARE(FileBytes(path), QByteArray("earlier file\r\n"));
-            QFile::setPermissions(app.workDir() + "/locked",
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        } else {
-            QVERIFY(!QFileInfo(path).isFile());
-        }
+        QVERIFY(!QFileInfo(path).isFile());
+        QFile::setPermissions(app.workDir() + "/locked",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 

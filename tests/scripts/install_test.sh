@@ -30,6 +30,11 @@ for size in 48 256; do
   [[ -f $png ]] || fail "$size px icon missing"
   file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size x $size"
 done
+[[ -f $prefix/share/doc/tilgora/copyright ]] || fail "copyright file missing"
+grep -q "^License: GPL-3.0-or-later" "$prefix/share/doc/tilgora/copyright" ||
+  fail "copyright file does not name the licence"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "metainfo does not name the licence"
 if [[ -f $src/readme.html ]]; then
   [[ -f $prefix/share/doc/tilgora/readme.html ]] || fail "readme.html not installed"
 fi
@@ -38,9 +43,9 @@ desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$prefix"
 
-# The menu entry must start the installed binary with the installed icon, and the
-# AppStream data must point at that entry.
-grep -qx "Exec=tilgora" "$desktop" || fail "Exec does not name the binary"
+# The menu entry must start the installed binary, with the option that keeps its files
+# out of the home folder, and the installed icon; the AppStream data must point at it.
+grep -qx "Exec=tilgora --desktop" "$desktop" || fail "Exec does not name the binary and option"
 grep -qx "Icon=$id" "$desktop" || fail "Icon does not name the installed icon"
 grep -qx "Comment\[de\]=Tilgungsrechner für Annuitätendarlehen" "$desktop" ||
   fail "German comment missing"
