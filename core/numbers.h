@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tilgora {
 
@@ -21,10 +22,16 @@ struct NumberFormat {
 const NumberFormat &CurrentNumberFormat();
 void SetNumberFormat(NumberFormat format);
 
-// A text that is no number of the wanted kind; carries the exact German message.
+// A text that is no number of the wanted kind; carries the exact German message. The
+// message is kept with its length: the offending text may hold NUL characters.
 class ConversionError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string &Message() const noexcept { return message_; }
+
+  private:
+    std::string message_;
 };
 
 std::string StripDots(std::string_view text);

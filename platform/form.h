@@ -1,6 +1,7 @@
 #pragma once
 // Window behaviour the forms rely on: an activation handler that runs whenever
-// the window becomes the active one (also at once when the program shows it),
+// the window becomes the active one within the program (also at once when the program
+// shows it), but not when the user merely returns from another program;
 // Left/Top/Width/Height as outer frame values, centring and a cancel key.
 
 #include "platform/guard.h"
@@ -25,8 +26,22 @@ int Top(const QWidget *w);
 int Width(const QWidget *w);
 int Height(const QWidget *w);
 void SetLeftTop(QWidget *w, int left, int top);
-// Outer size; the client area is what remains inside the frame.
+// Outer size; the client area is what remains inside the frame. Before the desktop has
+// framed the window the size is kept and applied once the frame is known.
 void SetOuterSize(QWidget *w, int width, int height);
+// Keeps track of a window's frame; every form calls it on its show, move, resize and
+// activation events.
+void NoteFrame(QWidget *w);
+// Before a window is shown for the first time: a stored outer size gives the client area
+// that the frame of our other windows leaves, so the window hardly changes when framed.
+void PrepareFirstShow(QWidget *w);
+
+// The window of this program that was active last; it stays while another program is
+// active, so that coming back is told apart from a change between our own windows.
+QWidget *LastActiveWindow();
+void SetLastActiveWindow(QWidget *w);
+// The program hides a window: whatever is activated next is a change of window.
+void ForgetActiveWindow(QWidget *w);
 
 // What a modal runner needs of any window: its activation handler.
 class Activatable {
@@ -39,14 +54,16 @@ template <class Base> class Form : public Base, public Activatable {
   public:
     using Base::Base;
 
-    // Shows the window non-modally, brings it to the front and activates it.
+    // Shows the window non-modally, brings it to the front and activates it. The handler
+    // runs at once; the platform's activation that follows is not repeated.
     void Show() {
         const bool wasActive = this->isVisible() && this->isActiveWindow();
+        PrepareFirstShow(this);
         this->show();
         if (!IsOffscreen()) this->raise();
         this->activateWindow();
         if (!wasActive) {
-            activatedByShow_ = true;
+            SetLastActiveWindow(this);
             RunActivate();
         }
     }
@@ -59,7 +76,7 @@ template <class Base> class Form : public Base, public Activatable {
     // A modal window opened from this one has closed: this window is active again at
     // once, before the caller goes on; the platform's later activation is not repeated.
     void ReturnFromModal() {
-        activatedByShow_ = !this->isActiveWindow();
+        SetLastActiveWindow(this);
         RunActivate();
     }
 
@@ -69,23 +86,33 @@ template <class Base> class Form : public Base, public Activatable {
     virtual bool CancelKey() { return false; }
 
     bool event(QEvent *e) override {
-        if (e->type() == QEvent::WindowActivate) {
-            if (activatedByShow_)
-                activatedByShow_ = false;
-            else
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+            NoteFrame(this);
+            // Returning from another program finds this window still the last active one.
+            if (LastActiveWindow() != this) {
+                SetLastActiveWindow(this);
                 RunActivate();
-        } else if (e->type() == QEvent::WindowDeactivate) {
-            activatedByShow_ = false;
-        } else if (e->type() == QEvent::KeyPress) {
+            }
+            break;
+        case QEvent::Hide:
+            if (!e->spontaneous()) ForgetActiveWindow(this);
+            break;
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            NoteFrame(this);
+            break;
+        default:
+            break;
+        }
+        if (e->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(e);
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && CancelKey())
                 return true;
         }
         return Base::event(e);
     }
-
-  private:
-    bool activatedByShow_ = false;
 };
 
 } // namespace platform

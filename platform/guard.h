@@ -3,20 +3,31 @@
 // handler and shows the error box, as the application's general error handler
 // would. Exceptions never unwind through Qt's own frames.
 
+#include "core/numbers.h"
+
 #include <QObject>
+#include <new>
+#include <string>
 #include <utility>
 
 namespace platform {
 
-void ReportFailure(const char *what);
+// The conversion error's own text, whole.
+void ReportConversionError(const std::string &message);
+// Anything else gets a German text of ours; library texts are English and say nothing
+// to the user.
+void ReportOutOfMemory();
+void ReportInternalError();
 
 template <class F> void Guard(F &&handler) {
     try {
         handler();
-    } catch (const std::exception &e) {
-        ReportFailure(e.what());
+    } catch (const tilgora::ConversionError &e) {
+        ReportConversionError(e.Message());
+    } catch (const std::bad_alloc &) {
+        ReportOutOfMemory();
     } catch (...) {
-        ReportFailure("Unbekannter Fehler");
+        ReportInternalError();
     }
 }
 

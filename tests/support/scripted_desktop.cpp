@@ -48,7 +48,11 @@ int ScriptedDesktop::RunModal(QDialog *dialog) {
     modals.push_back(dialog->objectName());
     dialog->setResult(0);
     dialog->setVisible(true);
-    if (auto *form = dynamic_cast<platform::Activatable *>(dialog)) form->RunActivate();
+    // The dialog becomes the program's active window, as under exec().
+    if (auto *form = dynamic_cast<platform::Activatable *>(dialog)) {
+        platform::SetLastActiveWindow(dialog);
+        form->RunActivate();
+    }
     auto script = Next(modalScripts);
     if (script) script(dialog);
     dialog->setVisible(false);
