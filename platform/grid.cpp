@@ -2,11 +2,23 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTimer>
+
+// The condensed face the style sheet gives the grids ships with the program, so that the
+// headers and amounts fit their fixed column widths whatever fonts the system has.
+static void LoadGridFont() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(tilgora);
+        return QFontDatabase::addApplicationFont(
+                   QStringLiteral(":/fonts/DejaVuSansCondensed.ttf")) >= 0;
+    }();
+    (void)loaded;
+}
 
 namespace platform {
 
@@ -71,6 +83,7 @@ void GridModel::AllCellsChanged() {
 }
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)) {
+    LoadGridFont();
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
