@@ -1,24 +1,14 @@
 #include "platform/grid.h"
 
+#include "platform/fonts.h"
+
 #include <QAbstractButton>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTimer>
-
-// The condensed face the style sheet gives the grids ships with the program, so that the
-// headers and amounts fit their fixed column widths whatever fonts the system has.
-static void LoadGridFont() {
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(tilgora);
-        return QFontDatabase::addApplicationFont(
-                   QStringLiteral(":/fonts/DejaVuSansCondensed.ttf")) >= 0;
-    }();
-    (void)loaded;
-}
 
 namespace platform {
 
@@ -83,7 +73,7 @@ void GridModel::AllCellsChanged() {
 }
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)) {
-    LoadGridFont();
+    LoadShippedFonts(); // the face the style sheet gives the grids
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -128,6 +118,7 @@ void TStringGrid::PaintCorner() {
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Cell(0, 0);
     QPainter painter(corner_);
+    painter.setFont(header->font()); // the corner button itself has the window's font
     // Drawn on behalf of the header, so that its style (sheet) applies to the corner too.
     header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
 }
