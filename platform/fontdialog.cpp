@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -50,7 +51,16 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     // Qt's dialog as a part of this one: its own buttons give way to ours.
     font_->setWindowFlags(Qt::Widget);
     font_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    font_->setCurrentFont(initial.font);
+    // The dialog lists the faces the system has and sizes in points: show the face and
+    // size the text is drawn with, whatever name and unit it was asked for.
+    const QFontInfo drawn(initial.font);
+    QFont shown = initial.font;
+    shown.setFamily(drawn.family());
+    shown.setPointSizeF(drawn.pointSizeF());
+    font_->setCurrentFont(shown);
+    // Qt's dialog has titled groups, which the program's own windows do not.
+    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 16px; padding-top: 4px; } "
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"));
 
     colour_->setObjectName(QStringLiteral("ColourBox"));
     for (const NamedColour &named : kColours)
