@@ -9,6 +9,7 @@
 #include "mainunit.h"
 #include "memounit.h"
 #include "platform/desktop.h"
+#include "platform/fonts.h"
 #include "registry.h"
 #include "sotierunit.h"
 #include "sotiunit.h"
@@ -43,6 +44,7 @@ void LoadTranslation(QApplication &application) {
 
 void ApplyStyle(QApplication &application, const char *resource) {
     InitResources();
+    platform::LoadShippedFonts(); // before any window resolves the style sheet's fonts
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFile sheet(QString::fromUtf8(resource));
     if (!sheet.open(QIODevice::ReadOnly)) {

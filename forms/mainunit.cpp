@@ -86,9 +86,6 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     ilgungsgbeginn1->setVisible(false);
     for (QLineEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         result->setFocusPolicy(Qt::ClickFocus);
-    CalcButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    TableButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ExitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(440, 243 + menuBar()->sizeHint().height());

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString FontStyle(const QFont &font) {
+QString FontStyle(const QFont &font, const QColor &colour) {
     const QString size = font.pixelSize() > 0 ? QStringLiteral("%1px").arg(font.pixelSize())
                                               : QStringLiteral("%1pt").arg(font.pointSizeF());
     QString decoration = QStringLiteral("none");
@@ -17,11 +17,12 @@ QString FontStyle(const QFont &font) {
         decoration = QStringLiteral("underline");
     else if (font.strikeOut())
         decoration = QStringLiteral("line-through");
-    return QStringLiteral("QPlainTextEdit#Memo1 { background-color: #fffbf0; color: black; "
+    return QStringLiteral("QPlainTextEdit#Memo1 { background-color: #fffbf0; color: %6; "
                           "font-family: \"%1\"; font-size: %2; font-weight: %3; font-style: %4; "
                           "text-decoration: %5; }")
         .arg(font.family(), size, QString::number(font.weight()),
-             font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), decoration);
+             font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), decoration,
+             colour.name());
 }
 
 } // namespace
@@ -48,21 +49,28 @@ TMemoForm::~TMemoForm() {
 void TMemoForm::FormCreate() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    SetMemoFont(font);
+    SetMemoFont(font, Qt::black);
     QFile help(QStringLiteral(":/help/hilfe.txt"));
     if (help.open(QIODevice::ReadOnly)) Memo1->setPlainText(QString::fromUtf8(help.readAll()));
     resize(478, 407 + menuBar()->sizeHint().height());
     RestoreWindowPosition(this, QStringLiteral("HlpPos"), Placement::CentredOnScreen);
 }
 
-void TMemoForm::SetMemoFont(const QFont &font) {
+void TMemoForm::SetMemoFont(const QFont &font, const QColor &colour) {
     Memo1->setFont(font);
-    Memo1->setStyleSheet(FontStyle(font));
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Text, colour);
+    Memo1->setPalette(palette);
+    Memo1->setStyleSheet(FontStyle(font, colour));
+}
+
+QColor TMemoForm::MemoColour() const {
+    return Memo1->palette().color(QPalette::Text);
 }
 
 void TMemoForm::Schrift1Click() {
-    if (const std::optional<QFont> chosen = platform::desktop().ChooseFont(Memo1->font()))
-        SetMemoFont(*chosen);
+    if (const auto chosen = platform::desktop().ChooseFont({Memo1->font(), MemoColour()}))
+        SetMemoFont(chosen->font, chosen->colour);
 }
 
 void TMemoForm::Beenden1Click() {

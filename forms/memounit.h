@@ -16,9 +16,10 @@ class TMemoForm : public platform::Form<QMainWindow>, public Ui::TMemoForm {
 
     void Schrift1Click();
     void Beenden1Click();
-    // The text field's font; kept in its own style so the program's style sheet
-    // does not override it.
-    void SetMemoFont(const QFont &font);
+    // The text field's font and text colour; kept in its own style so the program's
+    // style sheet does not override them.
+    void SetMemoFont(const QFont &font, const QColor &colour);
+    QColor MemoColour() const;
 
     QAction *Datei1 = nullptr;
     QAction *N1 = nullptr;

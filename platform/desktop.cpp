@@ -1,11 +1,12 @@
 #include "platform/desktop.h"
 
+#include "platform/fontdialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,11 +89,10 @@ class QtDesktop final : public Desktop {
         return name;
     }
 
-    std::optional<QFont> ChooseFont(const QFont &initial) override {
-        bool ok = false;
-        QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-        if (!ok) return std::nullopt;
-        return font;
+    std::optional<FontChoice> ChooseFont(const FontChoice &initial) override {
+        FontDialog dialog(initial, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Choice();
     }
 
     int RunModal(QDialog *dialog) override { return dialog->exec(); }

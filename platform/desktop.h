@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 
+#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QPoint>
@@ -37,6 +38,14 @@ struct FileRequest {
     QString folder;
 };
 
+// A font together with the colour of its text, as the font dialog offers both.
+struct FontChoice {
+    FontChoice(const QFont &font = QFont(), const QColor &colour = Qt::black)
+        : font(font), colour(colour) {}
+    QFont font;
+    QColor colour;
+};
+
 class Desktop {
   public:
     virtual ~Desktop() = default;
@@ -46,7 +55,7 @@ class Desktop {
                                               const QString &value) = 0;
     virtual std::optional<QString> SaveFileName(const FileRequest &request) = 0;
     virtual std::optional<QString> OpenFileName(const FileRequest &request) = 0;
-    virtual std::optional<QFont> ChooseFont(const QFont &initial) = 0;
+    virtual std::optional<FontChoice> ChooseFont(const FontChoice &initial) = 0;
     // Shows one of our own windows modally and returns its result code.
     virtual int RunModal(QDialog *dialog) = 0;
     virtual void SetClipboardText(const QString &text) = 0;

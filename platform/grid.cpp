@@ -1,5 +1,7 @@
 #include "platform/grid.h"
 
+#include "platform/fonts.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
@@ -71,6 +73,7 @@ void GridModel::AllCellsChanged() {
 }
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)) {
+    LoadShippedFonts(); // the face the style sheet gives the grids
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -115,6 +118,7 @@ void TStringGrid::PaintCorner() {
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Cell(0, 0);
     QPainter painter(corner_);
+    painter.setFont(header->font()); // the corner button itself has the window's font
     // Drawn on behalf of the header, so that its style (sheet) applies to the corner too.
     header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
 }

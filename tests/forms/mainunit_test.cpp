@@ -32,6 +32,36 @@ class MainUnitTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The Extras items with a picture and the three buttons show one, from the icon
+    // theme or, without one (as here), from the pictures shipped with the program.
+    void itemsWithPictureShowOne_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"MenuTilbeginn", "Vergleich1", "Nebenkosten1", "Sondertilgung1", "Laufzeiten1",
+              "Kopieren1", "Export1", "Import1", "Neu1", "CalcButton", "TableButton", "ExitButton"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void itemsWithPictureShowOne() {
+        QFETCH(QString, name);
+        AppFixture app;
+        QIcon icon;
+        if (auto *item = app.main()->findChild<QAction *>(name))
+            icon = item->icon();
+        else if (auto *button = app.main()->findChild<QAbstractButton *>(name))
+            icon = button->icon();
+        else
+            QFAIL("no such item");
+        QVERIFY(!icon.isNull());
+        const QImage picture = icon.pixmap(16, 16).toImage();
+        QCOMPARE(picture.size(), QSize(16, 16));
+        // Something is drawn: not one flat colour.
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY(colours.size() > 2);
+    }
+
     void startState() {
         AppFixture app;
         TMainForm *m = app.main();

@@ -108,13 +108,41 @@ class MemoUnitTest : public QObject {
         Trigger(h->Schrift1);
         Trigger(h->Schrift1);
         QCOMPARE(app.desktop.fontRequests.size(), std::size_t(2));
-        QCOMPARE(app.desktop.fontRequests[0].family(), QStringLiteral("Arial"));
-        QCOMPARE(app.desktop.fontRequests[1].family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(app.desktop.fontRequests[0].font.family(), QStringLiteral("Arial"));
+        QCOMPARE(app.desktop.fontRequests[1].font.family(), QStringLiteral("DejaVu Serif"));
         QTest::keyClick(h->Memo1, Qt::Key_Escape);
         OpenHelp(app);
         QCOMPARE(h->Memo1->font().family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(h->Memo1->font().pointSize(), 14);
         QVERIFY(h->Memo1->font().italic());
+    }
+
+    // The colour chosen with the font colours the help text, and the next dialog starts
+    // with it; a cancelled dialog keeps it.
+    void chosenColourColoursTheText() {
+        AppFixture app;
+        TMemoForm *h = OpenHelp(app);
+        QCOMPARE(h->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+        const QColor maroon(0x80, 0x00, 0x00);
+        app.desktop.fontAnswers = {platform::FontChoice(h->Memo1->font(), maroon), std::nullopt};
+        Trigger(h->Schrift1);
+        Trigger(h->Schrift1);
+        QCOMPARE(app.desktop.fontRequests.size(), std::size_t(2));
+        QCOMPARE(app.desktop.fontRequests[0].colour, QColor(Qt::black));
+        QCOMPARE(app.desktop.fontRequests[1].colour, maroon);
+        h->Memo1->ensurePolished();
+        QCOMPARE(h->Memo1->palette().color(QPalette::Text), maroon);
+        // What is drawn: the first line of the text in the chosen colour, nowhere black.
+        const QImage shot = h->Memo1->viewport()->grab().toImage();
+        bool maroonSeen = false, blackSeen = false;
+        for (int y = 0; y < std::min(shot.height(), 20); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                maroonSeen |= c == maroon;
+                blackSeen |= c == QColor(Qt::black);
+            }
+        QVERIFY(maroonSeen);
+        QVERIFY(!blackSeen);
     }
 
     void readmeOpensTheFileOfTheStartDirectory() {

@@ -39,7 +39,8 @@ std::optional<QString> ScriptedDesktop::OpenFileName(const platform::FileRequest
     return Next(openAnswers);
 }
 
-std::optional<QFont> ScriptedDesktop::ChooseFont(const QFont &initial) {
+std::optional<platform::FontChoice>
+ScriptedDesktop::ChooseFont(const platform::FontChoice &initial) {
     fontRequests.push_back(initial);
     return Next(fontAnswers);
 }

@@ -33,8 +33,8 @@ class ScriptedDesktop final : public platform::Desktop {
     std::vector<platform::FileRequest> saveRequests, openRequests;
     std::deque<std::optional<QString>> saveAnswers, openAnswers; // empty queue: cancel
 
-    std::vector<QFont> fontRequests;
-    std::deque<std::optional<QFont>> fontAnswers;
+    std::vector<platform::FontChoice> fontRequests;
+    std::deque<std::optional<platform::FontChoice>> fontAnswers; // empty queue: cancel
 
     // Each modal window runs the next script (it may click the window's buttons);
     // without one the window is closed with its result as it stands.
@@ -51,7 +51,7 @@ class ScriptedDesktop final : public platform::Desktop {
                                       const QString &value) override;
     std::optional<QString> SaveFileName(const platform::FileRequest &request) override;
     std::optional<QString> OpenFileName(const platform::FileRequest &request) override;
-    std::optional<QFont> ChooseFont(const QFont &initial) override;
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice &initial) override;
     int RunModal(QDialog *dialog) override;
     void SetClipboardText(const QString &text) override { clipboard = text; }
     QString ClipboardText() override { return clipboard; }
