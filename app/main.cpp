@@ -15,12 +15,12 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(app::ApplicationIcon());
     // Lets Wayland desktops find the menu entry, and with it the icon, for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tilgora.Tilgora"));
-    app::CreateForms();
+    CreateForms();
     TMainForm *main = Forms().MainForm;
     QObject::connect(main, &TMainForm::Closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     main->Show();
     const int result = application.exec();
-    app::DestroyForms();
+    DestroyForms();
     return result;
 }

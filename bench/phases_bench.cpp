@@ -1,7 +1,6 @@
 // The largest multi-phase schedule: four phases of 1200 months with repayment 0, so no
 // phase ends early, built through "Tabelle" into the table window (4 800 rows).
 
-#include "app/startup.h"
 #include "core/phases.h"
 #include "registry.h"
 #include "tableunit.h"
@@ -58,10 +57,10 @@ BENCHMARK(BM_ScheduleTexts)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::CreateForms();
+    CreateForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    app::DestroyForms();
+    DestroyForms();
     return 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/annuity.h"
+#include "core/mainmode.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
 #include "ui_mainunit.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class TMainForm : public platform::Form<QMainWindow>,
                   public Ui::TMainForm,
@@ -18,6 +21,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     // The mode (RadioGroup1's item index); setting another one runs RadioGroup1Click.
     int Mode() const;
     void SetMode(int index);
+    tilgora::MainMode CurrentMode() const;
     bool Thousands() const { return Menu1Tzeichen->isChecked(); }
     bool UnitYears() const { return LaufzeitJahre->isChecked(); }
     bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
@@ -76,6 +80,16 @@ class TMainForm : public platform::Form<QMainWindow>,
     void SwitchDurationUnit(bool years);
     void ClearResults();
     void EnableRepaymentField(bool enabled);
+    // The calculation in its three steps: the inputs read and checked, the loan run,
+    // the results written.
+    struct CalcInputs {
+        tilgora::MainMode mode;
+        double P = 0, Z = 0, T = 0, R = 0;
+        std::int32_t N = 0;
+    };
+    std::optional<CalcInputs> ReadCalcInputs();
+    std::optional<tilgora::LoanRun> ComputeLoan(const CalcInputs &in);
+    void WriteCalcResults(const tilgora::LoanRun &run, const CalcInputs &in);
     // Amount, rate and repayment rate as the clipboard and the ".dat" file carry them.
     QString MainInputLine() const;
 

@@ -70,8 +70,7 @@ void TSotiErForm::CalcButtonClick() {
     if (RepaymentOutOfRange(repaymentRate) || SumOutOfRange(rate, repaymentRate))
         return Refuse(Edit9);
     const TMainForm *m = Forms().MainForm;
-    const int mode = m->Mode();
-    if (!m->UnitYears() && (mode == 1 || mode == 3))
+    if (!m->UnitYears() && m->CurrentMode().IsTermEntered())
         return platform::ShowMessage(MsgNeedTermInYears());
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
@@ -99,8 +98,8 @@ void TSotiErForm::TableButtonClick() {
     std::int64_t year = 0;
     std::optional<std::int32_t> startMonth;
     if (dateMode) {
-        startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
-        year = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+        startMonth = Forms().DatForm->StartMonth();
+        year = Forms().DatForm->StartYear();
     }
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));

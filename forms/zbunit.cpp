@@ -280,7 +280,7 @@ void TZBForm::CalcPhases() {
     setup.mode = ModeOf(dialog);
     setup.dateMode = Forms().MainForm->CalendarLabels();
     if (setup.mode == SpecialMode::Yearly && setup.dateMode)
-        setup.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+        setup.startMonth = Forms().DatForm->StartMonth();
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
     for (int n = 1; n < 4; ++n)
         setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
@@ -338,8 +338,8 @@ void TZBForm::TableButtonClick() {
     const bool dateMode = Forms().MainForm->CalendarLabels();
     std::int32_t month = 1, year = 0;
     if (dateMode) {
-        month = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
-        year = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+        month = Forms().DatForm->StartMonth();
+        year = Forms().DatForm->StartYear();
     }
     for (int n = 0; n < 4; ++n) {
         schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
@@ -474,17 +474,21 @@ void TZBForm::ExportButtonClick() {
         if (!Filled(needed)) return;
     const TDatForm *dates = Forms().DatForm;
     const TZusForm *dialog = Forms().ZusForm;
-    const bool dateMode = Forms().MainForm->CalendarLabels();
-    QStringList fields;
-    fields << (dateMode ? dates->ComboBox2->currentText() : QString())
-           << (dateMode ? dates->ComboBox1->currentText() : QString()) << Edit1->text();
+    files::PhaseFileRecord record;
+    if (Forms().MainForm->CalendarLabels()) {
+        record.startYear = dates->ComboBox2->currentText();
+        record.startMonth = dates->ComboBox1->currentText();
+    }
+    record.amount = Edit1->text();
     for (int n = 0; n < 4; ++n)
-        fields << RateField(n)->text() << RepaymentField(n)->text() << TermField(n)->text();
-    fields << (ZBMonate ? QStringLiteral("1") : QStringLiteral("0"))
-           << (dialog->Mode() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        record.phases[std::size_t(n)] = {RateField(n)->text(), RepaymentField(n)->text(),
+                                         TermField(n)->text()};
+    record.termsInMonths = ZBMonate;
+    record.special = dialog->Mode() == 0 ? files::PhaseFileRecord::Special::Yearly
+                                         : files::PhaseFileRecord::Special::EndOfTerm;
     for (int n = 0; n < 4; ++n)
-        fields << dialog->AmountField(n)->text();
-    const std::optional<QString> line = files::PhaseFileLine(fields);
+        record.specials[std::size_t(n)] = dialog->AmountField(n)->text();
+    const std::optional<QString> line = files::PhaseFileLine(record);
     if (!line) {
         // The file has no quoting: such a field would shift every field after it.
         platform::ShowMessage({BoxKind::Error, "Ein Eingabefeld enthält das Zeichen \";\" oder "
@@ -512,32 +516,35 @@ void TZBForm::ImportButtonClick() {
     const std::optional<QStringList> lines = files::ReadLines(*path, 1);
     if (!lines) return platform::ShowMessage(MsgNoFileAccess());
     if (lines->isEmpty()) return;
-    const std::optional<QStringList> fields = files::SplitPhaseFileLine(lines->front());
-    if (!fields) return platform::ShowMessage(MsgFormatIncompatible());
-    const QStringList &f = *fields;
+    const std::optional<files::PhaseFileRecord> record = files::ReadPhaseFileRecord(lines->front());
+    if (!record) return platform::ShowMessage(MsgFormatIncompatible());
+    const files::PhaseFileRecord &r = *record;
     TZusForm *dialog = Forms().ZusForm;
     try {
         TMainForm *main = Forms().MainForm;
         bool dateValid = false;
-        if (!f[0].isEmpty() && !f[1].isEmpty()) {
-            const std::int32_t month = ParseWholeNumber(ToStd(f[1]));
-            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(f[0])) >= 1980;
+        if (!r.startYear.isEmpty() && !r.startMonth.isEmpty()) {
+            const std::int32_t month = ParseWholeNumber(ToStd(r.startMonth));
+            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(r.startYear)) >= 1980;
         }
         main->Menu1mTbeginn->setChecked(dateValid);
         main->Menu1oTbeginn->setChecked(!dateValid);
         if (dateValid) {
-            Forms().DatForm->ComboBox2->setEditText(f[0]);
-            Forms().DatForm->ComboBox1->setEditText(f[1]);
+            Forms().DatForm->ComboBox2->setEditText(r.startYear);
+            Forms().DatForm->ComboBox1->setEditText(r.startMonth);
         }
-        TEdit *const inputs[] = {Edit1,  Edit10, Edit11, Edit12, Edit20, Edit21, Edit22,
-                                 Edit30, Edit31, Edit32, Edit40, Edit41, Edit42};
-        for (int k = 0; k < 13; ++k)
-            inputs[k]->SetText(f[2 + k]);
-        SetTermUnit(!f[15].isEmpty() && f[15] != QLatin1String("0"));
+        Edit1->SetText(r.amount);
+        for (int n = 0; n < 4; ++n) {
+            const files::PhaseFileRecord::Phase &phase = r.phases[std::size_t(n)];
+            RateField(n)->SetText(phase.rate);
+            RepaymentField(n)->SetText(phase.repayment);
+            TermField(n)->SetText(phase.term);
+        }
+        SetTermUnit(r.termsInMonths);
         const QString yearly = QStringLiteral("jst");
-        if (f[16].isEmpty() || f[16] == QLatin1String("0")) {
+        if (r.special == files::PhaseFileRecord::Special::Yearly) {
             IELabel->setText(yearly);
-        } else if (f[16] == QLatin1String("1")) {
+        } else if (r.special == files::PhaseFileRecord::Special::EndOfTerm) {
             IELabel->setText(QStringLiteral("tlz"));
         } else {
             SetSpecialsEntered(false);
@@ -547,12 +554,13 @@ void TZBForm::ImportButtonClick() {
         }
         bool allEmpty = true;
         for (int n = 0; n < 4; ++n) {
-            dialog->AmountField(n)->SetText(f[17 + n]);
-            allEmpty = allEmpty && f[17 + n].isEmpty();
+            const QString &amount = r.specials[std::size_t(n)];
+            dialog->AmountField(n)->SetText(amount);
+            allEmpty = allEmpty && amount.isEmpty();
         }
         bool allZero = true;
         for (int n = 0; n < 4 && allZero && !allEmpty; ++n)
-            allZero = ParseNumber(ToStd(f[17 + n])) == 0;
+            allZero = ParseNumber(ToStd(r.specials[std::size_t(n)])) == 0;
         if (allEmpty || allZero) {
             SetSpecialsEntered(false);
             IELabel->setText(yearly);
