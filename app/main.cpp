@@ -17,12 +17,12 @@ int main(int argc, char *argv[]) {
     // Lets Wayland desktops find the menu entry, and with it the icon, for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tilgora.Tilgora"));
     platform::SetStartedFromDesktopMenu(platform::HasDesktopOption(QCoreApplication::arguments()));
-    app::CreateForms();
+    CreateForms();
     TMainForm *main = Forms().MainForm;
     QObject::connect(main, &TMainForm::Closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     main->Show();
     const int result = application.exec();
-    app::DestroyForms();
+    DestroyForms();
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The start sequence: style, title, German translation and the windows in their order.
+// The start sequence: style, title and German translation; the windows themselves are
+// created by the forms' registry.
 
 class QApplication;
 
@@ -8,7 +9,5 @@ namespace app {
 void LoadTranslation(QApplication &application);
 // Applies the visual style; shows the error box and keeps the default look if it is missing.
 void ApplyStyle(QApplication &application, const char *resource = ":/style/amethyst.qss");
-void CreateForms();
-void DestroyForms();
 
 } // namespace app

@@ -1,7 +1,6 @@
 // The largest multi-phase schedule: four phases of 1200 months with repayment 0, so no
 // phase ends early, built through "Tabelle" into the table window (4 800 rows).
 
-#include "app/startup.h"
 #include "core/phases.h"
 #include "registry.h"
 #include "tableunit.h"
@@ -40,15 +39,15 @@ BENCHMARK(BM_TableButton)->Unit(benchmark::kMillisecond);
 void BM_ScheduleTexts(benchmark::State &state) {
     tilgora::PhaseScheduleSetup s;
     s.run.amount = 250000;
+    s.labels = tilgora::LabelKind::MonthNumber;
     for (int n = 0; n < 4; ++n) {
         s.run.phases[std::size_t(n)] = {true, 5.0 - n, 0, 1200};
         s.included[std::size_t(n)] = true;
     }
     for (auto _ : state) {
         const tilgora::PhaseSchedule built = tilgora::BuildPhaseSchedule(s);
-        tilgora::PhaseClock clock(tilgora::LabelKind::MonthNumber, 1, 0);
-        for (const tilgora::PhaseRow &row : built.rows)
-            benchmark::DoNotOptimize(tilgora::PhaseRowTexts(row, clock.Next(), true));
+        for (const tilgora::MonthRow &row : built.rows)
+            benchmark::DoNotOptimize(tilgora::RowTexts(built.labels, row, true));
     }
 }
 BENCHMARK(BM_ScheduleTexts)->Unit(benchmark::kMillisecond);
@@ -58,10 +57,10 @@ BENCHMARK(BM_ScheduleTexts)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::CreateForms();
+    CreateForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    app::DestroyForms();
+    DestroyForms();
     return 0;
 }

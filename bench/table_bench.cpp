@@ -2,7 +2,6 @@
 // into the table window by the "Tabelle" click, against computing and formatting the
 // same cells in the core alone; and the CSV text of that schedule.
 
-#include "app/startup.h"
 #include "core/schedule.h"
 #include "files/tabletext.h"
 #include "mainunit.h"
@@ -24,9 +23,10 @@ void CoreSchedule(benchmark::State &state) {
     in.labels = tilgora::LabelKind::Elapsed;
     std::size_t rows = 0;
     for (auto _ : state) {
-        std::vector<tilgora::ScheduleRow> schedule = tilgora::MainSchedule(in);
-        rows = schedule.size();
-        benchmark::DoNotOptimize(schedule.data());
+        const tilgora::Schedule schedule = tilgora::MainSchedule(in);
+        rows = schedule.rows.size();
+        for (const tilgora::MonthRow &row : schedule.rows)
+            benchmark::DoNotOptimize(tilgora::RowTexts(schedule.labels, row, false));
     }
     state.counters["rows"] = double(rows);
 }
@@ -82,7 +82,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     QTemporaryDir workDir; // the program's settings stay out of the way
     QDir::setCurrent(workDir.path());
-    app::CreateForms();
+    CreateForms();
     TMainForm *m = Forms().MainForm;
     m->Show();
     m->Edit1->SetText(QStringLiteral("1000"));
@@ -92,12 +92,12 @@ int main(int argc, char **argv) {
     m->TableButton->click();
     QCoreApplication::processEvents();
     if (Forms().TableForm->StringGrid1->RowCount() != 12502) {
-        app::DestroyForms();
+        DestroyForms();
         return 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    app::DestroyForms();
+    DestroyForms();
     return 0;
 }

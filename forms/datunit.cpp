@@ -33,6 +33,14 @@ void TDatForm::ShowCurrentMonthAndYear() {
     ComboBox2->setEditText(QString::number(today.year()));
 }
 
+std::int32_t TDatForm::StartMonth() const {
+    return tilgora::ParseWholeNumber(ToStd(ComboBox1->currentText()));
+}
+
+std::int32_t TDatForm::StartYear() const {
+    return tilgora::ParseWholeNumber(ToStd(ComboBox2->currentText()));
+}
+
 void TDatForm::FormActivate() {
     OKButton->setFocus();
 }
@@ -46,7 +54,7 @@ void TDatForm::OKButtonClick() {
     const QDate today = platform::desktop().Today();
     // An out-of-range entry is replaced by the current one and the dialog stays open.
     if (!ComboBox2->currentText().isEmpty()) {
-        const int year = tilgora::ParseWholeNumber(ToStd(ComboBox2->currentText()));
+        const int year = StartYear();
         if (year > today.year() + 30 || year < 1980) {
             ComboBox2->setEditText(QString::number(today.year()));
             return;
@@ -55,7 +63,7 @@ void TDatForm::OKButtonClick() {
         ComboBox2->setFocus();
     }
     if (!ComboBox1->currentText().isEmpty()) {
-        const int month = tilgora::ParseWholeNumber(ToStd(ComboBox1->currentText()));
+        const int month = StartMonth();
         if (month < 1 || month > 12) {
             ComboBox1->setEditText(platform::ToQ(tilgora::TwoDigits(today.month())));
             return;

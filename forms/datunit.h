@@ -4,6 +4,7 @@
 #include "ui_datunit.h"
 
 #include <QDialog>
+#include <cstdint>
 
 // Start month and year of calendar labels; the schedules read ComboBox1 (month)
 // and ComboBox2 (year) whenever they are built.
@@ -11,6 +12,10 @@ class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
     Q_OBJECT
   public:
     explicit TDatForm(QWidget *parent = nullptr);
+
+    // The start month and year as entered; a text that is no whole number throws.
+    std::int32_t StartMonth() const;
+    std::int32_t StartYear() const;
 
     void OKButtonClick();
     void CancelButtonClick();

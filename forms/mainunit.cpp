@@ -11,9 +11,12 @@
 #include "core/messages.h"
 #include "core/schedule.h"
 #include "core/scramble.h"
+#include "core/summary.h"
 #include "datunit.h"
 #include "files/maininput.h"
 #include "files/textfile.h"
+#include "mainsettings.h"
+#include "marker.h"
 #include "memounit.h"
 #include "opunit.h"
 #include "platform/desktop.h"
@@ -227,6 +230,10 @@ int TMainForm::Mode() const {
     return platform::RadioIndex(RadioGroup1);
 }
 
+MainMode TMainForm::CurrentMode() const {
+    return MainMode::FromIndex(Mode());
+}
+
 void TMainForm::SetMode(int index) {
     platform::SetRadioIndex(RadioGroup1, index);
 }
@@ -252,104 +259,125 @@ void TMainForm::EnableRepaymentField(bool enabled) {
 }
 
 void TMainForm::EditChange() {
-    MLabel1->setText(QStringLiteral("mod"));
-    MLabel2->setText(QStringLiteral("mod"));
+    SetModifiedMarker(MLabel1);
+    SetModifiedMarker(MLabel2);
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
 }
 
 void TMainForm::CalcButtonClick() {
+    const std::optional<CalcInputs> in = ReadCalcInputs();
+    if (!in) return;
+    const std::optional<LoanRun> run = ComputeLoan(*in);
+    if (!run) return;
+    WriteCalcResults(*run, *in);
+}
+
+// The inputs by the mode, checked in field order; an entry that fails is refused (with a
+// message where the checks give one). Amounts are written back in the chosen format.
+std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
     ClearResults();
-    const int mode = Mode();
-    const bool repaymentGiven = mode == 0 || mode == 3;
-    const bool years = UnitYears(), sep = Thousands();
-    for (platform::TEdit *field : {Edit1, Edit2, repaymentGiven ? Edit3 : Edit4}) {
+    CalcInputs in;
+    in.mode = CurrentMode();
+    const bool sep = Thousands();
+    for (platform::TEdit *field : {Edit1, Edit2, in.mode.IsRepaymentEntered() ? Edit3 : Edit4}) {
         if (field->text().isEmpty()) {
             field->setFocus();
-            return;
+            return std::nullopt;
         }
     }
-    if (mode == 3 && Edit4->text().isEmpty()) {
+    if (in.mode == MainMode::TermQuery && Edit4->text().isEmpty()) {
         Edit4->setFocus();
-        return;
+        return std::nullopt;
     }
-    const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (AmountOutOfRange(P)) return Refuse(Edit1);
-    Edit1->SetText(ToQ(FormatAmount(P, sep)));
-    const double Z = double(ParseNumber(ToStd(Edit2->text())));
-    if (RateOutOfRange(Z)) {
+    auto refuse = [](platform::TEdit *field) {
+        Refuse(field);
+        return std::nullopt;
+    };
+    in.P = double(ReadAmountField(ToStd(Edit1->text()), sep));
+    if (AmountOutOfRange(in.P)) return refuse(Edit1);
+    Edit1->SetText(ToQ(FormatAmount(in.P, sep)));
+    in.Z = double(ParseNumber(ToStd(Edit2->text())));
+    if (RateOutOfRange(in.Z)) {
         ShowMessage(MsgRateOutOfRange());
-        return Refuse(Edit2);
+        return refuse(Edit2);
     }
-    double T = 0, R = 0;
-    std::int32_t N = 0;
-    if (repaymentGiven) {
-        T = double(ParseNumber(ToStd(Edit3->text())));
-        if (RepaymentOutOfRange(T)) {
+    if (in.mode.IsRepaymentEntered()) {
+        in.T = double(ParseNumber(ToStd(Edit3->text())));
+        if (RepaymentOutOfRange(in.T)) {
             ShowMessage(MsgRepaymentOutOfRange());
-            return Refuse(Edit3);
+            return refuse(Edit3);
         }
-        if (SumOutOfRange(Z, T)) {
+        if (SumOutOfRange(in.Z, in.T)) {
             ShowMessage(MsgSumOutOfRange());
-            return Refuse(Edit3);
+            return refuse(Edit3);
         }
-    } else if (mode == 1) {
-        N = ParseWholeNumber(ToStd(Edit4->text()));
-        if (N < 1) return Refuse(Edit4);
+    } else if (in.mode == MainMode::TermGiven) {
+        in.N = ParseWholeNumber(ToStd(Edit4->text()));
+        if (in.N < 1) return refuse(Edit4);
     } else {
-        R = double(ReadAmountField(ToStd(Edit4->text()), sep));
-        if (R > 0.95L * P || R < 0.01L) return Refuse(Edit4);
-        Edit4->SetText(ToQ(FormatAmount(R, sep)));
+        in.R = double(ReadAmountField(ToStd(Edit4->text()), sep));
+        if (in.R > 0.95L * in.P || in.R < 0.01L) return refuse(Edit4);
+        Edit4->SetText(ToQ(FormatAmount(in.R, sep)));
     }
+    return in;
+}
 
-    auto rejectFoundRate = [this] {
+// Runs the loan by the mode. A search for the repayment rate shows its passes in Edit3;
+// a rate found outside the limits empties the fields and ends the calculation.
+std::optional<LoanRun> TMainForm::ComputeLoan(const CalcInputs &in) {
+    const bool years = UnitYears();
+    auto rejectFoundRate = [this]() -> std::optional<LoanRun> {
         Edit3->Clear();
         Edit4->Clear();
         EnableRepaymentField(false);
         Edit4->setFocus();
+        return std::nullopt;
     };
-    LoanRun run;
-    switch (mode) {
-    case 0:
-        run = RunToEnd(P, Z, Instalment(Z, T, P), years);
-        break;
-    case 1: {
-        Edit4->SetText(ToQ(GeneralNumberText(N)));
-        RateSearch search = SearchRepaymentRate(P, Z, N, years);
+    switch (in.mode.kind()) {
+    case MainMode::TotalTerm:
+        return RunToEnd(in.P, in.Z, Instalment(in.Z, in.T, in.P), years);
+    case MainMode::TermGiven: {
+        Edit4->SetText(ToQ(GeneralNumberText(in.N)));
+        RateSearch search = SearchRepaymentRate(in.P, in.Z, in.N, years);
         for (ext shown : search.passRates) {
             EnableRepaymentField(true);
             Edit3->SetText(ToQ(GeneralNumberText(shown)));
         }
-        run = search.run;
         const ext found = ParseNumber(ToStd(Edit3->text()));
         if (RepaymentOutOfRange(found)) return rejectFoundRate();
-        break;
+        return search.run;
     }
-    case 2: {
-        T = ImpliedRepaymentRate(R, P, Z);
+    case MainMode::InstalmentGiven: {
+        const double T = ImpliedRepaymentRate(in.R, in.P, in.Z);
         if (T < 0.1L) return rejectFoundRate();
         Edit3->SetText(ToQ(GeneralNumberText(ShownRate(T))));
-        run = RunToEnd(P, Z, R, years);
+        LoanRun run = RunToEnd(in.P, in.Z, in.R, years);
         EnableRepaymentField(true);
-        break;
+        return run;
     }
-    default:
-        N = ParseWholeNumber(ToStd(Edit4->text()));
-        run = QueryTerm(P, Z, Instalment(Z, T, P), N, years);
-        break;
+    default: {
+        const std::int32_t N = ParseWholeNumber(ToStd(Edit4->text()));
+        return QueryTerm(in.P, in.Z, Instalment(in.Z, in.T, in.P), N, years);
     }
+    }
+}
 
-    const MainResultTexts texts = FormatMainResults(run, P, mode == 3, sep);
+// The results into Edit5 to Edit10; the calculation marker is emptied, and the exchange
+// commands are enabled only for a repayment rate that passes the input limits.
+void TMainForm::WriteCalcResults(const LoanRun &run, const CalcInputs &in) {
+    const bool query = in.mode == MainMode::TermQuery;
+    const MainResultTexts texts = FormatMainResults(run, in.P, query, Thousands());
     Edit5->SetText(ToQ(texts.instalment));
     Edit6->SetText(ToQ(texts.term));
     Edit7->SetText(ToQ(texts.interestSum));
     Edit8->SetText(ToQ(texts.repaymentSum));
     Edit9->SetText(ToQ(texts.total));
-    if (mode == 3)
+    if (query)
         Edit10->SetText(ToQ(texts.remaining));
     else
         Edit10->Clear();
-    if (mode == 0) Edit4->Clear();
+    if (in.mode == MainMode::TotalTerm) Edit4->Clear();
 
     MLabel1->clear();
     const ext shownRepayment = ParseNumber(ToStd(Edit3->text()));
@@ -367,23 +395,25 @@ void TMainForm::CalcButtonClick() {
 
 void TMainForm::RadioGroup1Click() {
     ClearResults();
-    const int mode = Mode();
-    const bool repaymentGiven = mode == 0 || mode == 3;
+    const MainMode mode = CurrentMode();
+    const bool repaymentGiven = mode.IsRepaymentEntered();
+    const bool termOrInstalment = !(mode == MainMode::TotalTerm);
     if (!repaymentGiven) Edit3->Clear();
     EnableRepaymentField(repaymentGiven);
     Edit3->setReadOnly(!repaymentGiven);
     Edit4->Clear();
-    Edit4->setEnabled(mode != 0);
-    Label4->setEnabled(mode != 0);
-    Label4->setText(mode == 2 ? QStringLiteral("Monatliche Rate (€)") : TermCaption(UnitYears()));
-    Edit10->setEnabled(mode == 3);
-    Label10->setEnabled(mode == 3);
-    switch (mode) {
-    case 0:
+    Edit4->setEnabled(termOrInstalment);
+    Label4->setEnabled(termOrInstalment);
+    Label4->setText(mode == MainMode::InstalmentGiven ? QStringLiteral("Monatliche Rate (€)")
+                                                      : TermCaption(UnitYears()));
+    Edit10->setEnabled(mode == MainMode::TermQuery);
+    Label10->setEnabled(mode == MainMode::TermQuery);
+    switch (mode.kind()) {
+    case MainMode::TotalTerm:
         if (Edit1->text().isEmpty()) Edit1->setFocus();
         break;
-    case 1:
-    case 2:
+    case MainMode::TermGiven:
+    case MainMode::InstalmentGiven:
         (Edit1->text().isEmpty() ? Edit1 : Edit4)->setFocus();
         break;
     default:
@@ -406,9 +436,9 @@ void TMainForm::LaufzeitMonateClick() {
 
 void TMainForm::SwitchDurationUnit(bool years) {
     SetDurationUnit(years);
-    const int mode = Mode();
-    if (mode == 0) Label4->setText(TermCaption(years));
-    if (mode == 1 || mode == 3) {
+    const MainMode mode = CurrentMode();
+    if (mode == MainMode::TotalTerm) Label4->setText(TermCaption(years));
+    if (mode.IsTermEntered()) {
         Label4->setText(TermCaption(years));
         Edit4->Clear();
         Edit4->setFocus();
@@ -494,8 +524,7 @@ void TMainForm::Zinsverrechnung1Click() {
 
 void TMainForm::Sondertilgung1Click() {
     if (!CheckMainInputs()) return;
-    const int mode = Mode();
-    if (!UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    if (!UnitYears() && CurrentMode().IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     Forms().SotiForm->Show();
 }
 
@@ -509,8 +538,7 @@ void TMainForm::Laufzeiten1Click() {
 }
 
 void TMainForm::TableButtonClick() {
-    const int mode = Mode();
-    const bool repaymentGiven = mode == 0 || mode == 3;
+    const bool repaymentGiven = CurrentMode().IsRepaymentEntered();
     if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty() ||
         Edit5->text().isEmpty()) {
         for (platform::TEdit *field : {Edit1, Edit2, repaymentGiven ? Edit3 : Edit4}) {
@@ -521,7 +549,7 @@ void TMainForm::TableButtonClick() {
         }
         return;
     }
-    if (MLabel1->text() == QLatin1String("mod")) return;
+    if (IsModifiedMarker(MLabel1)) return;
     const bool sep = Thousands();
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
     if (AmountOutOfRange(P)) return;
@@ -536,10 +564,9 @@ void TMainForm::TableButtonClick() {
     MLabel2->clear();
     MainScheduleInput in;
     in.amount = P;
-    in.thousandsOption = sep;
     if (Menu1mTbeginn->isChecked()) {
-        in.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
-        in.startYear = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+        in.startMonth = Forms().DatForm->StartMonth();
+        in.startYear = Forms().DatForm->StartYear();
     }
     in.rate = double(ParseNumber(ToStd(Edit2->text())));
     in.repayment = double(ParseNumber(ToStd(Edit3->text())));
@@ -547,18 +574,28 @@ void TMainForm::TableButtonClick() {
     in.labels = !elapsed      ? LabelKind::Calendar
                 : UnitYears() ? LabelKind::Elapsed
                               : LabelKind::MonthNumber;
-    const std::vector<ScheduleRow> rows = MainSchedule(in);
+    table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
+                in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
+                                                    : QStringLiteral("Monat - Jahr"),
+                MainSchedule(in), this);
+}
 
-    table->BeginFill(int(rows.size()), QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
-                     in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
-                                                         : QStringLiteral("Monat - Jahr"));
-    std::array<QString, 8> cells;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t col = 0; col < cells.size(); ++col)
-            cells[col] = QString::fromLatin1(rows[row][col]);
-        table->SetRow(int(row) + 1, cells);
-    }
-    table->EndFill();
+bool TMainForm::ScheduleCurrent() const {
+    return MLabel1->text().isEmpty() && MLabel2->text().isEmpty();
+}
+
+std::string TMainForm::SummaryText() const {
+    return MainSummary(ToStd(Edit1->text()), ToStd(Edit2->text()), ToStd(Edit3->text()));
+}
+
+bool ThousandsOption() {
+    const TMainForm *m = Forms().MainForm;
+    return m && m->Thousands();
+}
+
+bool DurationInYears() {
+    const TMainForm *m = Forms().MainForm;
+    return !m || m->UnitYears();
 }
 
 QString TMainForm::MainInputLine() const {

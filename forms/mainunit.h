@@ -1,12 +1,18 @@
 #pragma once
 
+#include "core/annuity.h"
+#include "core/mainmode.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "scheduleproducer.h"
 #include "ui_mainunit.h"
 
 #include <QMainWindow>
+#include <optional>
 
-class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
+class TMainForm : public platform::Form<QMainWindow>,
+                  public Ui::TMainForm,
+                  public ScheduleProducer {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget *parent = nullptr);
@@ -15,9 +21,13 @@ class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
     // The mode (RadioGroup1's item index); setting another one runs RadioGroup1Click.
     int Mode() const;
     void SetMode(int index);
+    tilgora::MainMode CurrentMode() const;
     bool Thousands() const { return Menu1Tzeichen->isChecked(); }
     bool UnitYears() const { return LaufzeitJahre->isChecked(); }
     bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
+    bool ScheduleCurrent() const override;
+    std::string SummaryText() const override;
+
     // The working directory at start: folder of the settings file and the readme.
     QString ProgramDirectory() const { return programDirectory_; }
 
@@ -70,6 +80,16 @@ class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
     void SwitchDurationUnit(bool years);
     void ClearResults();
     void EnableRepaymentField(bool enabled);
+    // The calculation in its three steps: the inputs read and checked, the loan run,
+    // the results written.
+    struct CalcInputs {
+        tilgora::MainMode mode;
+        double P = 0, Z = 0, T = 0, R = 0;
+        std::int32_t N = 0;
+    };
+    std::optional<CalcInputs> ReadCalcInputs();
+    std::optional<tilgora::LoanRun> ComputeLoan(const CalcInputs &in);
+    void WriteCalcResults(const tilgora::LoanRun &run, const CalcInputs &in);
     // Amount, rate and repayment rate as the clipboard and the ".dat" file carry them.
     QString MainInputLine() const;
 

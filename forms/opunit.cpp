@@ -80,7 +80,7 @@ void TOpForm::RewriteAmounts() {
         m->Kopieren1->setEnabled(exchangeEnabled);
         m->Export1->setEnabled(exchangeEnabled);
     }
-    if (m->Mode() == 2 && !m->Edit4->text().isEmpty()) {
+    if (m->CurrentMode() == tilgora::MainMode::InstalmentGiven && !m->Edit4->text().isEmpty()) {
         const QString calcMarker = m->MLabel1->text();
         Rewrite(m->Edit4, separators);
         m->MLabel1->setText(calcMarker);

@@ -1,6 +1,6 @@
 #pragma once
 // The program's windows, reachable from every other window (they read each
-// other's controls directly). Set up by the start sequence in creation order.
+// other's controls directly), created in the start order.
 
 class TMainForm;
 class TTableForm;
@@ -31,3 +31,9 @@ struct FormRegistry {
 };
 
 FormRegistry &Forms();
+
+// Creates every window that lives from start to end, in the start order, each running
+// its creation handler; the main window first, as the others consult its settings.
+void CreateForms();
+// Destroys them; each writes its settings section, the main window last.
+void DestroyForms();

@@ -80,16 +80,14 @@ void TSotiForm::BerechnenClick() {
 
 std::int32_t TSotiForm::TermLimit() {
     const TMainForm *m = Forms().MainForm;
-    const int mode = m->Mode();
-    if (mode == 1 || mode == 3) return ParseWholeNumber(ToStd(m->Edit4->text()));
+    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(ToStd(m->Edit4->text()));
     return 10000; // in effect no limit
 }
 
 void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,
                                      std::int32_t termYears) {
     std::optional<std::int32_t> startMonth;
-    if (Forms().MainForm->CalendarLabels())
-        startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+    if (Forms().MainForm->CalendarLabels()) startMonth = Forms().DatForm->StartMonth();
     const SpecialRepaymentResult result =
         tilgora::CalcSpecialRepayment(amount, rate, repayment, special, termYears, startMonth);
     WriteResults(amount, rate, repayment, special, result);

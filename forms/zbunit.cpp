@@ -1,12 +1,14 @@
 #include "zbunit.h"
 
 #include "fields.h"
+#include "marker.h"
 
 #include "positions.h"
 
 #include "core/limits.h"
 #include "core/numbers.h"
 #include "core/phases.h"
+#include "core/summary.h"
 #include "datunit.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
@@ -27,8 +29,6 @@ using platform::ToQ;
 using platform::ToStd;
 
 namespace {
-
-const QString kMod = QStringLiteral("mod");
 
 QString TermCaption(int n, bool months) {
     return (months ? QStringLiteral("Laufzeit %1 (Monate)") : QStringLiteral("Laufzeit %1 (Jahre)"))
@@ -173,8 +173,44 @@ void TZBForm::FocusAmountIfEmpty() {
 }
 
 void TZBForm::MarkModified() {
-    ZBLabel1->setText(kMod);
-    ZBLabel2->setText(kMod);
+    SetModifiedMarker(ZBLabel1);
+    SetModifiedMarker(ZBLabel2);
+}
+
+void TZBForm::AcceptSpecials(bool entered) {
+    SetSpecialsEntered(entered);
+    MarkModified();
+    IELabel->clear();
+}
+
+void TZBForm::DropSpecials() {
+    SetSpecialsEntered(false);
+    IELabel->clear();
+}
+
+bool TZBForm::ScheduleCurrent() const {
+    return ZBLabel1->text().isEmpty() && ZBLabel2->text().isEmpty();
+}
+
+std::string TZBForm::SummaryText() const {
+    const TZusForm *zus = Forms().ZusForm;
+    PhaseSummaryFields f;
+    f.amount = ToStd(Edit1->text());
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t n = std::size_t(k);
+        f.term[n] = ToStd(TermField(k)->text());
+        f.rate[n] = ToStd(RateField(k)->text());
+        f.repayment[n] = ToStd(RepaymentField(k)->text());
+        f.remaining[n] = ToStd(RemainingField(k)->text());
+        f.special[n] = ToStd(zus->AmountField(k)->text());
+    }
+    f.startAmounts = {ToStd(Edit52->text()), ToStd(Edit53->text()), ToStd(Edit54->text())};
+    f.termCaption = ToStd(Label12->text());
+    const int kind = zus->Mode();
+    f.specialKind = kind == 0   ? PhaseSpecialKind::Yearly
+                    : kind == 1 ? PhaseSpecialKind::EndOfTerm
+                                : PhaseSpecialKind::None;
+    return PhaseSummary(f);
 }
 
 void TZBForm::ClearResults() {
@@ -253,7 +289,7 @@ void TZBForm::CalcPhases() {
     setup.mode = ModeOf(dialog);
     setup.dateMode = Forms().MainForm->CalendarLabels();
     if (setup.mode == SpecialMode::Yearly && setup.dateMode)
-        setup.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+        setup.startMonth = Forms().DatForm->StartMonth();
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
     for (int n = 1; n < 4; ++n)
         setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
@@ -282,7 +318,7 @@ void TZBForm::TableButtonClick() {
     }
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
         if (!Filled(needed)) return;
-    if (ZBLabel1->text() == kMod) return;
+    if (IsModifiedMarker(ZBLabel1)) return;
     const double K = StrippedAmount(Edit1);
     if (AmountOutOfRange(K)) return;
 
@@ -311,8 +347,8 @@ void TZBForm::TableButtonClick() {
     const bool dateMode = Forms().MainForm->CalendarLabels();
     std::int32_t month = 1, year = 0;
     if (dateMode) {
-        month = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
-        year = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
+        month = Forms().DatForm->StartMonth();
+        year = Forms().DatForm->StartYear();
     }
     for (int n = 0; n < 4; ++n) {
         schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
@@ -324,35 +360,24 @@ void TZBForm::TableButtonClick() {
     setup.dateMode = dateMode;
     setup.startMonth = month;
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
+    schedule.labels = dateMode   ? LabelKind::Calendar
+                      : ZBMonate ? LabelKind::MonthNumber
+                                 : LabelKind::Elapsed;
+    schedule.startYear = year;
 
-    const PhaseSchedule built = BuildPhaseSchedule(schedule);
+    PhaseSchedule built = BuildPhaseSchedule(schedule);
     if (built.refusedStart >= 0) {
         StartField(built.refusedStart)->Clear();
         return;
     }
 
-    const int months = int(built.rows.size());
     const QString caption = SpecialsEntered()
                                 ? QStringLiteral("Tilgungsverlauf mit Laufzeiten und Sondertilgung")
                                 : QStringLiteral("Tilgungsverlauf mit Laufzeiten");
     const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
                            : ZBMonate ? QStringLiteral("Monate")
                                       : QStringLiteral("Mo - Jahre");
-    const LabelKind kind = dateMode   ? LabelKind::Calendar
-                           : ZBMonate ? LabelKind::MonthNumber
-                                      : LabelKind::Elapsed;
-    const bool sep = Forms().MainForm->Thousands();
-    table->BeginFill(months, caption, QStringLiteral("ZB"), header);
-    PhaseClock clock(kind, month, year);
-    std::array<QString, 8> cells;
-    for (int q = 0; q < months; ++q) {
-        const auto texts = PhaseRowTexts(built.rows[std::size_t(q)], clock.Next(), sep);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            cells[c] = ToQ(texts[c]);
-        table->SetRow(q + 1, cells);
-    }
-    table->SetRow(months + 1, {});
-    table->EndFill();
+    table->Fill(caption, QStringLiteral("ZB"), header, static_cast<Schedule &&>(built), this);
 }
 
 void TZBForm::ZusButtonClick() {
@@ -458,17 +483,21 @@ void TZBForm::ExportButtonClick() {
         if (!Filled(needed)) return;
     const TDatForm *dates = Forms().DatForm;
     const TZusForm *dialog = Forms().ZusForm;
-    const bool dateMode = Forms().MainForm->CalendarLabels();
-    QStringList fields;
-    fields << (dateMode ? dates->ComboBox2->currentText() : QString())
-           << (dateMode ? dates->ComboBox1->currentText() : QString()) << Edit1->text();
+    files::PhaseFileRecord record;
+    if (Forms().MainForm->CalendarLabels()) {
+        record.startYear = dates->ComboBox2->currentText();
+        record.startMonth = dates->ComboBox1->currentText();
+    }
+    record.amount = Edit1->text();
     for (int n = 0; n < 4; ++n)
-        fields << RateField(n)->text() << RepaymentField(n)->text() << TermField(n)->text();
-    fields << (ZBMonate ? QStringLiteral("1") : QStringLiteral("0"))
-           << (dialog->Mode() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        record.phases[std::size_t(n)] = {RateField(n)->text(), RepaymentField(n)->text(),
+                                         TermField(n)->text()};
+    record.termsInMonths = ZBMonate;
+    record.special = dialog->Mode() == 0 ? files::PhaseFileRecord::Special::Yearly
+                                         : files::PhaseFileRecord::Special::EndOfTerm;
     for (int n = 0; n < 4; ++n)
-        fields << dialog->AmountField(n)->text();
-    const std::optional<QString> line = files::PhaseFileLine(fields);
+        record.specials[std::size_t(n)] = dialog->AmountField(n)->text();
+    const std::optional<QString> line = files::PhaseFileLine(record);
     if (!line) {
         // The file has no quoting: such a field would shift every field after it.
         platform::ShowMessage({BoxKind::Error, "Ein Eingabefeld enthält das Zeichen \";\" oder "
@@ -496,32 +525,35 @@ void TZBForm::ImportButtonClick() {
     const std::optional<QStringList> lines = files::ReadLines(*path, 1);
     if (!lines) return platform::ShowMessage(MsgNoFileAccess());
     if (lines->isEmpty()) return;
-    const std::optional<QStringList> fields = files::SplitPhaseFileLine(lines->front());
-    if (!fields) return platform::ShowMessage(MsgFormatIncompatible());
-    const QStringList &f = *fields;
+    const std::optional<files::PhaseFileRecord> record = files::ReadPhaseFileRecord(lines->front());
+    if (!record) return platform::ShowMessage(MsgFormatIncompatible());
+    const files::PhaseFileRecord &r = *record;
     TZusForm *dialog = Forms().ZusForm;
     try {
         TMainForm *main = Forms().MainForm;
         bool dateValid = false;
-        if (!f[0].isEmpty() && !f[1].isEmpty()) {
-            const std::int32_t month = ParseWholeNumber(ToStd(f[1]));
-            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(f[0])) >= 1980;
+        if (!r.startYear.isEmpty() && !r.startMonth.isEmpty()) {
+            const std::int32_t month = ParseWholeNumber(ToStd(r.startMonth));
+            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(r.startYear)) >= 1980;
         }
         main->Menu1mTbeginn->setChecked(dateValid);
         main->Menu1oTbeginn->setChecked(!dateValid);
         if (dateValid) {
-            Forms().DatForm->ComboBox2->setEditText(f[0]);
-            Forms().DatForm->ComboBox1->setEditText(f[1]);
+            Forms().DatForm->ComboBox2->setEditText(r.startYear);
+            Forms().DatForm->ComboBox1->setEditText(r.startMonth);
         }
-        TEdit *const inputs[] = {Edit1,  Edit10, Edit11, Edit12, Edit20, Edit21, Edit22,
-                                 Edit30, Edit31, Edit32, Edit40, Edit41, Edit42};
-        for (int k = 0; k < 13; ++k)
-            inputs[k]->SetText(f[2 + k]);
-        SetTermUnit(!f[15].isEmpty() && f[15] != QLatin1String("0"));
+        Edit1->SetText(r.amount);
+        for (int n = 0; n < 4; ++n) {
+            const files::PhaseFileRecord::Phase &phase = r.phases[std::size_t(n)];
+            RateField(n)->SetText(phase.rate);
+            RepaymentField(n)->SetText(phase.repayment);
+            TermField(n)->SetText(phase.term);
+        }
+        SetTermUnit(r.termsInMonths);
         const QString yearly = QStringLiteral("jst");
-        if (f[16].isEmpty() || f[16] == QLatin1String("0")) {
+        if (r.special == files::PhaseFileRecord::Special::Yearly) {
             IELabel->setText(yearly);
-        } else if (f[16] == QLatin1String("1")) {
+        } else if (r.special == files::PhaseFileRecord::Special::EndOfTerm) {
             IELabel->setText(QStringLiteral("tlz"));
         } else {
             SetSpecialsEntered(false);
@@ -531,12 +563,13 @@ void TZBForm::ImportButtonClick() {
         }
         bool allEmpty = true;
         for (int n = 0; n < 4; ++n) {
-            dialog->AmountField(n)->SetText(f[17 + n]);
-            allEmpty = allEmpty && f[17 + n].isEmpty();
+            const QString &amount = r.specials[std::size_t(n)];
+            dialog->AmountField(n)->SetText(amount);
+            allEmpty = allEmpty && amount.isEmpty();
         }
         bool allZero = true;
         for (int n = 0; n < 4 && allZero && !allEmpty; ++n)
-            allZero = ParseNumber(ToStd(f[17 + n])) == 0;
+            allZero = ParseNumber(ToStd(r.specials[std::size_t(n)])) == 0;
         if (allEmpty || allZero) {
             SetSpecialsEntered(false);
             IELabel->setText(yearly);

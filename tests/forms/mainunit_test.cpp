@@ -148,42 +148,44 @@ class MainUnitTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<bool>("months"); // terms counted in months
         const QString rateMsg = "Zins außerhalb des gültigen Bereichs.";
         const QString repMsg = "Tilgung außerhalb des gültigen Bereichs.";
         const QString sumMsg = "Summe aus Zins und Tilgung außerhalb des gültigen Bereichs.";
         QTest::newRow("amount missing") << 0 << QStringList{"", "5", "1", ""} << ""
-                                        << "Edit1" << QStringList{};
+                                        << "Edit1" << QStringList{} << false;
         QTest::newRow("rate missing") << 0 << QStringList{"100000", "", "1", ""} << ""
-                                      << "Edit2" << QStringList{};
+                                      << "Edit2" << QStringList{} << false;
         QTest::newRow("repayment missing") << 0 << QStringList{"100000", "5", "", ""} << ""
-                                           << "Edit3" << QStringList{};
+                                           << "Edit3" << QStringList{} << false;
         QTest::newRow("term missing mode 1") << 1 << QStringList{"100000", "5", "", ""} << ""
-                                             << "Edit4" << QStringList{};
+                                             << "Edit4" << QStringList{} << false;
         QTest::newRow("query term missing") << 3 << QStringList{"100000", "5", "1", ""} << ""
-                                            << "Edit4" << QStringList{};
+                                            << "Edit4" << QStringList{} << false;
         QTest::newRow("amount 999,99") << 0 << QStringList{"999,99", "5", "1", ""} << ""
-                                       << "Edit1" << QStringList{"Edit1"};
+                                       << "Edit1" << QStringList{"Edit1"} << false;
         QTest::newRow("rate below -10") << 0 << QStringList{"100000", "-10,01", "1", ""} << rateMsg
-                                        << "Edit2" << QStringList{"Edit2"};
+                                        << "Edit2" << QStringList{"Edit2"} << false;
         QTest::newRow("rate above 150") << 0 << QStringList{"100000", "150,5", "1", ""} << rateMsg
-                                        << "Edit2" << QStringList{"Edit2"};
+                                        << "Edit2" << QStringList{"Edit2"} << false;
         QTest::newRow("repayment 0,09") << 0 << QStringList{"100000", "5", "0,09", ""} << repMsg
-                                        << "Edit3" << QStringList{"Edit3"};
+                                        << "Edit3" << QStringList{"Edit3"} << false;
         QTest::newRow("repayment 151") << 3 << QStringList{"100000", "5", "151", "10"} << repMsg
-                                       << "Edit3" << QStringList{"Edit3"};
+                                       << "Edit3" << QStringList{"Edit3"} << false;
         QTest::newRow("sum below 0,1") << 0 << QStringList{"100000", "-5", "1", ""} << sumMsg
-                                       << "Edit3" << QStringList{"Edit3"};
+                                       << "Edit3" << QStringList{"Edit3"} << false;
         QTest::newRow("term 0") << 1 << QStringList{"100000", "5", "", "0"} << ""
-                                << "Edit4" << QStringList{"Edit4"};
+                                << "Edit4" << QStringList{"Edit4"} << false;
         QTest::newRow("instalment above 95 %")
             << 2 << QStringList{"100000", "5", "", "95000,01"} << ""
-            << "Edit4" << QStringList{"Edit4"};
+            << "Edit4" << QStringList{"Edit4"} << false;
         QTest::newRow("instalment below 0,01") << 2 << QStringList{"100000", "5", "", "0,001"} << ""
-                                               << "Edit4" << QStringList{"Edit4"};
-        QTest::newRow("implied rate below 0,1") << 2 << QStringList{"100000", "5", "", "420"} << ""
-                                                << "Edit4" << QStringList{"Edit3", "Edit4"};
+                                               << "Edit4" << QStringList{"Edit4"} << false;
+        QTest::newRow("implied rate below 0,1")
+            << 2 << QStringList{"100000", "5", "", "420"} << ""
+            << "Edit4" << QStringList{"Edit3", "Edit4"} << false;
         QTest::newRow("found rate above 150") << 1 << QStringList{"100000", "5", "", "1"} << ""
-                                              << "Edit4" << QStringList{"Edit3", "Edit4"};
+                                              << "Edit4" << QStringList{"Edit3", "Edit4"} << true;
     }
     void refusals() {
         QFETCH(int, mode);
@@ -191,9 +193,10 @@ class MainUnitTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, focus);
         QFETCH(QStringList, emptied);
+        QFETCH(bool, months);
         AppFixture app;
         TMainForm *m = app.main();
-        if (QString(QTest::currentDataTag()) == "found rate above 150") Trigger(m->LaufzeitMonate);
+        if (months) Trigger(m->LaufzeitMonate);
         m->SetMode(mode);
         platform::TEdit *fields[] = {m->Edit1, m->Edit2, m->Edit3, m->Edit4};
         for (int i = 0; i < 4; ++i)

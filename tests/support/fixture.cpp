@@ -1,6 +1,5 @@
 #include "fixture.h"
 
-#include "app/startup.h"
 #include "mainunit.h"
 #include "registry.h"
 
@@ -18,7 +17,7 @@ AppFixture::AppFixture(const QByteArray *settings) {
     }
     platform::SetDesktop(&desktop);
     platform::SetApplicationTitle(QStringLiteral("Tilgora"));
-    app::CreateForms();
+    CreateForms();
     running_ = true;
     Forms().MainForm->Show();
 }
@@ -32,7 +31,7 @@ AppFixture::~AppFixture() {
 void AppFixture::Shutdown() {
     if (!running_) return;
     running_ = false;
-    app::DestroyForms();
+    DestroyForms();
 }
 
 TMainForm *AppFixture::main() const {

@@ -1,0 +1,91 @@
+#include "core/extrarepayment.h"
+#include "core/phases.h"
+#include "core/schedulerow.h"
+
+#include <QtTest>
+#include <climits>
+
+using namespace tilgora;
+
+namespace {
+
+QString Q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+class ScheduleRowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A cell shows the value it was given, also where a double no longer holds its cents.
+    void cellTexts_data() {
+        QTest::addColumn<double>("scale"); // all seven values are scale + 0,13
+        QTest::newRow("ordinary") << 1234.0;
+        QTest::newRow("beyond a double's cents") << 1e14;
+        QTest::newRow("far beyond") << 5e16;
+    }
+    void cellTexts() {
+        QFETCH(double, scale);
+        const ext value = ext(scale) + 0.13L;
+        MonthRow row;
+        SetAmounts(row, {value, value, value, value, value, value, value});
+        const auto texts = RowTexts(LabelKind::MonthNumber, row, true);
+        for (std::size_t c = 1; c < texts.size(); ++c)
+            QCOMPARE(Q(texts[c]), Q(FormatAmount(value, true)));
+        QCOMPARE(Q(texts[0]), QStringLiteral("1"));
+        QCOMPARE(row.interest, double(value)); // the double is the nearest there is
+    }
+
+    void labels_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<qint64>("year");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("calendar") << int(LabelKind::Calendar) << 3 << qint64(2024) << "03 - 2024";
+        QTest::newRow("elapsed") << int(LabelKind::Elapsed) << 11 << qint64(35) << "11 - 0035";
+        QTest::newRow("month number") << int(LabelKind::MonthNumber) << 431 << qint64(0) << "431";
+        QTest::newRow("year beyond 32 bits")
+            << int(LabelKind::Calendar) << 1 << qint64(INT_MAX) + 1 << "01 - 2147483648";
+    }
+    void labels() {
+        QFETCH(int, kind);
+        QFETCH(int, month);
+        QFETCH(qint64, year);
+        QTEST(Q(RowLabel(LabelKind(kind), month, year)), "label");
+    }
+
+    // Rows after which a special repayment was booked carry its amount.
+    void bookedSpecialRepayments() {
+        const Schedule yearly = SpecialRepaymentSchedule(100000, 4, 2, 5000, {});
+        QCOMPARE(yearly.rows[10].booked, 0.0);
+        QCOMPARE(yearly.rows[11].booked, 5000.0);
+        QCOMPARE(yearly.rows[23].booked, 5000.0);
+        const Schedule december = SpecialRepaymentSchedule(100000, 4, 2, 5000, 7, 2024);
+        QCOMPARE(december.rows[5].booked, 5000.0); // December 2024
+        QCOMPARE(december.rows[11].booked, 0.0);
+        QVERIFY(december.labels == LabelKind::Calendar);
+        QCOMPARE(december.rows[5].month, 12);
+        QCOMPARE(december.rows[6].year, std::int64_t(2025));
+    }
+
+    void bookedAtTheEndOfATerm() {
+        PhaseScheduleSetup setup;
+        setup.run.amount = 100000;
+        setup.run.phases[0] = {true, 5, 2, 24};
+        setup.run.phases[1] = {true, 4, 2, 24};
+        setup.run.special = {3000, 0, 0, 0};
+        setup.run.mode = SpecialMode::EndOfTerm;
+        setup.included = {true, true, false, false};
+        const PhaseSchedule built = BuildPhaseSchedule(setup);
+        QCOMPARE(built.rows.size(), std::size_t(48));
+        QCOMPARE(built.phaseEnds, (std::vector<std::size_t>{23, 47}));
+        QCOMPARE(built.rows[23].booked, 3000.0);
+        for (std::size_t r = 0; r < built.rows.size(); ++r)
+            if (r != 23) QCOMPARE(built.rows[r].booked, 0.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(ScheduleRowTest)
+#include "schedulerow_test.moc"

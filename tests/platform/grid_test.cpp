@@ -1,0 +1,151 @@
+#include "platform/grid.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A grid of 9 columns and `rows` rows whose cells read "col,row".
+void Fill(platform::TStringGrid &grid, int rows) {
+    grid.SetColCount(9);
+    grid.SetRowCount(rows);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < 9; ++col)
+            grid.SetCell(col, row, QStringLiteral("%1,%2").arg(col).arg(row));
+}
+
+} // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Cell writes inside a batch are kept at once but announced to the view only once,
+    // when the outermost batch ends.
+    void batchAnnouncesOnce() {
+        platform::TStringGrid grid;
+        Fill(grid, 20);
+        QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+        grid.BeginUpdate();
+        grid.BeginUpdate();
+        grid.SetCell(3, 4, QStringLiteral("x"));
+        grid.SetCell(5, 6, QStringLiteral("y"));
+        QCOMPARE(grid.Cells(3, 4), QStringLiteral("x"));
+        grid.EndUpdate();
+        QVERIFY(grid.Updating());
+        QCOMPARE(changed.count(), 0);
+        grid.EndUpdate();
+        QVERIFY(!grid.Updating());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(grid.updatesEnabled());
+        grid.SetCell(3, 4, QStringLiteral("z"));
+        QCOMPARE(changed.count(), 2); // outside a batch each write is announced
+    }
+
+    // A batch left open by a handler that ended early closes when control returns to
+    // the event loop.
+    void openBatchClosesItself() {
+        platform::TStringGrid grid;
+        Fill(grid, 5);
+        grid.BeginUpdate();
+        grid.SetRowCount(50);
+        QVERIFY(grid.Updating());
+        QCoreApplication::processEvents();
+        QVERIFY(!grid.Updating());
+        QVERIFY(grid.updatesEnabled());
+        QCOMPARE(grid.model()->rowCount(), 49);
+        grid.EndUpdate(); // one more end does no harm
+        QVERIFY(!grid.Updating());
+    }
+
+    // A shape change inside a batch reaches the view when the batch ends.
+    void shapeChangeInBatch() {
+        platform::TStringGrid grid;
+        Fill(grid, 5);
+        QSignalSpy reset(grid.model(), &QAbstractItemModel::modelReset);
+        grid.BeginUpdate();
+        grid.SetRowCount(30);
+        grid.SetCell(2, 29, QStringLiteral("last"));
+        QCOMPARE(reset.count(), 0);
+        grid.EndUpdate();
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(grid.model()->rowCount(), 29);
+        QCOMPARE(grid.Cells(2, 29), QStringLiteral("last"));
+    }
+
+    // The cells that remain keep their texts, new ones are empty; nothing outside the
+    // grid is read or written.
+    void rowCountKeepsCells() {
+        platform::TStringGrid grid;
+        Fill(grid, 10);
+        grid.SetRowCount(4);
+        QCOMPARE(grid.RowCount(), 4);
+        QCOMPARE(grid.Cells(8, 3), QStringLiteral("8,3"));
+        QCOMPARE(grid.Cells(0, 4), QString());
+        grid.SetRowCount(6);
+        QCOMPARE(grid.Cells(8, 3), QStringLiteral("8,3"));
+        QCOMPARE(grid.Cells(1, 5), QString());
+        grid.SetCell(1, 99, QStringLiteral("outside"));
+        QCOMPARE(grid.Cells(1, 99), QString());
+        grid.SetRowCount(0); // the fixed row and one more always remain
+        QCOMPARE(grid.RowCount(), 2);
+    }
+
+    void columnCountKeepsCells() {
+        platform::TStringGrid grid;
+        Fill(grid, 3);
+        grid.SetColCount(4);
+        QCOMPARE(grid.Cells(3, 2), QStringLiteral("3,2"));
+        QCOMPARE(grid.Cells(4, 2), QString());
+        grid.SetColCount(9);
+        QCOMPARE(grid.Cells(8, 2), QString());
+        QCOMPARE(grid.Cells(2, 2), QStringLiteral("2,2"));
+    }
+
+    // The current row stays where it was as far as the new row count allows.
+    void rowCountKeepsCurrentRow_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("current");
+        QTest::newRow("still there") << 5 << 20 << 5;
+        QTest::newRow("beyond the new end") << 40 << 10 << 9;
+    }
+    void rowCountKeepsCurrentRow() {
+        QFETCH(int, selected);
+        QFETCH(int, rows);
+        platform::TStringGrid grid;
+        Fill(grid, 50);
+        grid.SetRowSelectOptions();
+        grid.SelectRow(selected);
+        QCOMPARE(grid.Row(), selected);
+        grid.SetRowCount(rows);
+        QTEST(grid.Row(), "current");
+    }
+
+    void clearCellsEmptiesEverything() {
+        platform::TStringGrid grid;
+        Fill(grid, 4);
+        grid.ClearCells();
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 9; ++col)
+                QCOMPARE(grid.Cells(col, row), QString());
+        QCOMPARE(grid.RowCount(), 4);
+    }
+
+    void markedRows() {
+        platform::TStringGrid grid;
+        Fill(grid, 4);
+        grid.SetMarkedRows({false, false, true});
+        QVERIFY(grid.RowMarked(2));
+        QVERIFY(!grid.RowMarked(1));
+        QVERIFY(!grid.RowMarked(3));
+        const QModelIndex second = grid.model()->index(1, 0); // grid row 2
+        QVERIFY(grid.model()->data(second, Qt::BackgroundRole).isValid());
+        QVERIFY(!grid.model()->data(grid.model()->index(0, 0), Qt::BackgroundRole).isValid());
+        grid.SetMarkedRows({});
+        QVERIFY(!grid.RowMarked(2));
+    }
+};
+
+QTEST_MAIN(GridTest)
+#include "grid_test.moc"
