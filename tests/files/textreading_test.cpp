@@ -89,4 +89,4 @@ class TextFileTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TextFileTest)
-#include "textfile_test.moc"
+#include "textreading_test.moc"
