@@ -52,7 +52,6 @@ class ByteReader {
 
 struct LineScan {
     bool present = false; // at least one byte before the end of the file
-    bool tooLong = false; // longer than any line the program writes; not read to its end
     int semicolons = 0;
     std::array<QByteArray, 3> parts; // the texts around the first two ";"
 };
@@ -66,14 +65,9 @@ LineScan ScanLine(ByteReader &in, qsizetype maxTextLength) {
         QByteArray &part = line.parts[size_t(line.semicolons)];
         if (part.size() < maxTextLength) part.append(byte);
     };
-    qsizetype length = 0;
     for (int c = in.Next(); c >= 0; c = in.Next()) {
         line.present = true;
         if (c == '\n') return line;
-        if (++length > kMaxLineLength) {
-            line.tooLong = true;
-            return line;
-        }
         if (pendingCr) append('\r');
         pendingCr = c == '\r';
         if (pendingCr) continue;
@@ -97,14 +91,14 @@ MainInputFile ReadMainInputFile(const QString &path, qsizetype maxTextLength) {
     const LineScan first = ScanLine(in, maxTextLength);
     if (in.Failed()) return {NoAccess, {}};
     if (!first.present) return {Empty, {}};
-    if (first.semicolons != 2 || first.tooLong) return {Incompatible, {}};
+    if (first.semicolons != 2) return {Incompatible, {}};
     MainInputFile result{Read, MainInputs{FromAnsi(first.parts[0]), FromAnsi(first.parts[1]),
                                           FromAnsi(first.parts[2])}};
 
     const LineScan second = ScanLine(in, 0);
     if (in.Failed())
         result.outcome = NoAccess;
-    else if (second.present && (second.semicolons != 2 || second.tooLong))
+    else if (second.present && second.semicolons != 2)
         result.outcome = Incompatible;
     return result;
 }

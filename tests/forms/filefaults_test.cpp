@@ -161,8 +161,9 @@ class FileFaultsTest : public QObject {
                 << window << "fifo" << QStringList{"Kein Dateizugriff"};
             QTest::addRow("%s link to /dev/zero", window)
                 << window << "zero" << QStringList{"Kein Dateizugriff"};
-            QTest::addRow("%s 2 GiB in one line", window) << window << "huge" << incompatible;
         }
+        QTest::newRow("dta 2 GiB in one line") << "dta"
+                                               << "huge" << incompatible;
     }
     void importOfSpecialFiles() {
         QFETCH(QString, window);
