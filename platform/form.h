@@ -63,6 +63,7 @@ template <class Base> class Form : public Base, public Activatable {
         if (!IsOffscreen()) this->raise();
         this->activateWindow();
         if (!wasActive) {
+            activatedByShow_ = true;
             SetLastActiveWindow(this);
             RunActivate();
         }
@@ -76,6 +77,7 @@ template <class Base> class Form : public Base, public Activatable {
     // A modal window opened from this one has closed: this window is active again at
     // once, before the caller goes on; the platform's later activation is not repeated.
     void ReturnFromModal() {
+        activatedByShow_ = !this->isActiveWindow();
         SetLastActiveWindow(this);
         RunActivate();
     }
@@ -89,11 +91,18 @@ template <class Base> class Form : public Base, public Activatable {
         switch (e->type()) {
         case QEvent::WindowActivate:
             NoteFrame(this);
-            // Returning from another program finds this window still the last active one.
-            if (LastActiveWindow() != this) {
+            // The platform's activation that follows Show() has run already. Returning
+            // from another program finds this window still the last active one.
+            if (activatedByShow_) {
+                activatedByShow_ = false;
+                SetLastActiveWindow(this);
+            } else if (LastActiveWindow() != this) {
                 SetLastActiveWindow(this);
                 RunActivate();
             }
+            break;
+        case QEvent::WindowDeactivate:
+            activatedByShow_ = false;
             break;
         case QEvent::Hide:
             if (!e->spontaneous()) ForgetActiveWindow(this);
@@ -113,6 +122,9 @@ template <class Base> class Form : public Base, public Activatable {
         }
         return Base::event(e);
     }
+
+  private:
+    bool activatedByShow_ = false;
 };
 
 } // namespace platform
