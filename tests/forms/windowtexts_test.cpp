@@ -1,0 +1,128 @@
+// Every caption of the windows' labels, buttons and choices fits its fixed size at the
+// program's own style, in each of the variants the windows switch between.
+
+#include "app/startup.h"
+#include "bfinunit.h"
+#include "cmpunit1.h"
+#include "cmpunit2.h"
+#include "datunit.h"
+#include "filterunit.h"
+#include "fixture.h"
+#include "mainunit.h"
+#include "memounit.h"
+#include "registry.h"
+#include "sotierunit.h"
+#include "sotiunit.h"
+#include "tableunit.h"
+#include "zbunit.h"
+#include "zusunit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+namespace {
+
+// The pixels the text's ink takes from where it starts.
+int InkWidth(const QWidget *w, const QString &text) {
+    return QFontMetrics(w->font()).boundingRect(text).right() + 1;
+}
+
+// Caption and the room for it, or an empty caption when the widget has none to check.
+std::pair<QString, int> CaptionAndRoom(QWidget *w) {
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText) return {};
+        return {label->text(), label->contentsRect().width() - 2 * label->margin()};
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return {box->text(),
+                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width()};
+    }
+    if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return {
+            radio->text(),
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width()};
+    }
+    if (auto *button = qobject_cast<QPushButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        if (!button->icon().isNull()) room -= button->iconSize().width() + 4;
+        return {button->text(), room};
+    }
+    return {};
+}
+
+void CheckWindows(const char *variant) {
+    const FormRegistry &f = Forms();
+    const QList<QWidget *> windows = {f.MainForm, f.TableForm,  f.DatForm,  f.MemoForm,
+                                      f.CmpForm1, f.CmpForm2,   f.BFinForm, f.FilterForm,
+                                      f.SotiForm, f.SotiErForm, f.ZBForm,   f.ZusForm};
+    for (QWidget *window : windows) {
+        window->ensurePolished();
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(window) && !w->isVisible()) continue;
+            w->ensurePolished();
+            auto [caption, room] = CaptionAndRoom(w);
+            caption.remove(QLatin1Char('&'));
+            if (caption.isEmpty()) continue;
+            const int ink = InkWidth(w, caption);
+            QVERIFY2(ink <= room,
+                     qPrintable(QStringLiteral("%1: %2.%3 \"%4\" needs %5 px, has %6")
+                                    .arg(QString::fromLatin1(variant), window->objectName(),
+                                         w->objectName(), caption)
+                                    .arg(ink)
+                                    .arg(room)));
+        }
+    }
+}
+
+} // namespace
+
+class WindowTextsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { app::ApplyStyle(*qApp); }
+
+    // Each mode of the main window with terms in years and in months, and the multi-phase
+    // window in both units (their labels change with them).
+    void captionsFit_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("months");
+        for (int mode = 0; mode < 4; ++mode)
+            for (bool months : {false, true})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("mode %1, %2").arg(mode).arg(months ? "months" : "years")))
+                    << mode << months;
+    }
+    void captionsFit() {
+        QFETCH(int, mode);
+        QFETCH(bool, months);
+        AppFixture app;
+        TMainForm *m = app.main();
+        if (months) {
+            Trigger(m->LaufzeitMonate);
+            Forms().ZBForm->Monate1Click();
+        }
+        m->SetMode(mode);
+        CheckWindows(QTest::currentDataTag());
+    }
+};
+
+QTEST_MAIN(WindowTextsTest)
+#include "windowtexts_test.moc"
