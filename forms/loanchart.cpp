@@ -1,0 +1,246 @@
+#include "loanchart.h"
+
+#include "core/numbers.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+using namespace tilgora;
+
+namespace {
+
+QString Euro(ext value, bool thousands) {
+    return QString::fromStdString(FormatAmount(value, thousands)) + QStringLiteral(" €");
+}
+
+QString EuroCents(std::int64_t cents, bool thousands) {
+    return QString::fromStdString(FormatCents(cents, thousands)) + QStringLiteral(" €");
+}
+
+QChart *NewChart(const QString &title, bool thousands) {
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocalizeNumbers(true);
+    QLocale locale(QLocale::German, QLocale::Germany);
+    if (!thousands) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+// Axis range and a tick count that gives round steps for the chart's width.
+void NiceAxis(QValueAxis *axis, double from, double to, int ticks) {
+    axis->setRange(from, to > from ? to : from + 1);
+    axis->setTickCount(ticks);
+    axis->applyNiceNumbers();
+}
+
+// The calendar year and month of a row; a month counter not wrapped yet still counts.
+double CalendarPosition(const MonthRow &row) {
+    const std::int64_t months = std::int64_t(row.month) - 1;
+    return double(row.year + months / 12) + double(months % 12) / 12.0;
+}
+
+} // namespace
+
+LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    debtView_ = new QChartView(NewChart(QString(), false), this);
+    yearView_ = new QChartView(NewChart(QString(), false), this);
+    for (QChartView *view : {debtView_, yearView_}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumHeight(160);
+        layout->addWidget(view);
+    }
+}
+
+void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thousandsOption) {
+    schedule_ = schedule;
+    years_ = years;
+    thousands_ = thousandsOption;
+    const bool calendar = schedule.labels == LabelKind::Calendar;
+    const auto &rows = schedule.rows;
+    const double x0 = calendar && !rows.empty() ? CalendarPosition(rows.front()) : 0.0;
+
+    // Remaining debt: the balance at the start of each month, then the last month's end.
+    QChart *debt = NewChart(QStringLiteral("Restschuld"), thousandsOption);
+    auto *line = new QLineSeries;
+    line->setName(QStringLiteral("Restschuld"));
+    QList<QPointF> points;
+    points.reserve(qsizetype(rows.size() + 1));
+    double top = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        points.append(QPointF(x0 + double(k) / 12.0, rows[k].start));
+        top = std::max(top, rows[k].start);
+    }
+    if (!rows.empty())
+        points.append(QPointF(x0 + double(rows.size()) / 12.0, rows.back().remaining));
+    line->replace(points);
+    debt->addSeries(line);
+    auto *debtX = new QValueAxis;
+    debtX->setTitleText(calendar ? QStringLiteral("Jahr") : QStringLiteral("Jahre"));
+    debtX->setLabelFormat(QStringLiteral("%.0f"));
+    auto *debtY = new QValueAxis;
+    debtY->setTitleText(QStringLiteral("Restschuld (€)"));
+    debtY->setLabelFormat(QStringLiteral("%.0f"));
+    debt->addAxis(debtX, Qt::AlignBottom);
+    debt->addAxis(debtY, Qt::AlignLeft);
+    line->attachAxis(debtX);
+    line->attachAxis(debtY);
+    NiceAxis(debtX, x0, x0 + double(rows.size()) / 12.0, 9);
+    NiceAxis(debtY, 0, top, 6);
+    // Phase boundaries: a dashed vertical line each, labelled with the phase that begins.
+    for (std::size_t k = 0; k + 1 < schedule.phaseEnds.size(); ++k) {
+        const double x = x0 + double(schedule.phaseEnds[k] + 1) / 12.0;
+        auto *mark = new QLineSeries;
+        mark->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        mark->append(x, debtY->min());
+        mark->append(x, debtY->max());
+        debt->addSeries(mark);
+        mark->attachAxis(debtX);
+        mark->attachAxis(debtY);
+        debt->legend()->markers(mark).front()->setVisible(false);
+    }
+    connect(line, &QLineSeries::hovered, this, [this, x0](const QPointF &point, bool state) {
+        if (!state || schedule_.rows.empty()) return QToolTip::hideText();
+        const auto &r = schedule_.rows;
+        const auto k =
+            std::size_t(std::clamp(std::lround((point.x() - x0) * 12.0), 0L, long(r.size() - 1)));
+        const MonthRow &row = r[k];
+        QToolTip::showText(
+            QCursor::pos(),
+            QString::fromStdString(TimeLabel(schedule_.labels, row.month, std::int32_t(row.year))) +
+                QStringLiteral("\nBetrag: ") + Euro(row.start, thousands_) +
+                QStringLiteral("\nMon. Rate: ") + Euro(row.instalment, thousands_) +
+                QStringLiteral("\nZinsrate: ") + Euro(row.interest, thousands_) +
+                QStringLiteral("\nTilg.rate: ") + Euro(row.repayment, thousands_) +
+                QStringLiteral("\nRestschuld: ") + Euro(row.remaining, thousands_));
+    });
+    QChart *oldDebt = debtView_->chart();
+    debtView_->setChart(debt);
+    delete oldDebt;
+    connect(debt, &QChart::plotAreaChanged, this, [this] { PlacePhaseLabels(); });
+
+    // Per year: interest, repayment and (where there are any) special repayments, stacked.
+    QChart *yearChart = NewChart(QStringLiteral("Zinsen und Tilgung je Jahr"), thousandsOption);
+    auto *bars = new QStackedBarSeries;
+    bars->setBarWidth(0.8);
+    auto *interest = new QBarSet(QStringLiteral("Zinsen"));
+    auto *repayment = new QBarSet(QStringLiteral("Tilgung"));
+    auto *special = new QBarSet(QStringLiteral("Sondertilgung"));
+    QList<qreal> iv, rv, sv;
+    double highest = 0;
+    bool anySpecial = false;
+    for (const YearRow &y : years.years) {
+        iv.append(double(y.interest) / 100);
+        rv.append(double(y.repayment) / 100);
+        sv.append(double(y.special) / 100);
+        anySpecial = anySpecial || y.special != 0;
+        highest = std::max(highest, double(std::max<std::int64_t>(y.interest, 0) +
+                                           std::max<std::int64_t>(y.repayment, 0) +
+                                           std::max<std::int64_t>(y.special, 0)) /
+                                        100);
+    }
+    interest->append(iv);
+    repayment->append(rv);
+    bars->append(interest);
+    bars->append(repayment);
+    if (anySpecial) {
+        special->append(sv);
+        bars->append(special);
+    } else {
+        delete special;
+    }
+    yearChart->addSeries(bars);
+    // Bars stand at 0, 1, 2, …; a year label on a few of them keeps long schedules readable.
+    auto *yearX = new QCategoryAxis;
+    yearX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int count = int(years.years.size());
+    yearX->setRange(-0.5, std::max(count, 1) - 0.5);
+    const int every = std::max(1, int(std::ceil(count / 12.0)));
+    for (int k = 0; k < count; k += every)
+        yearX->append(QString::number(years.years[std::size_t(k)].year), k);
+    yearX->setTitleText(years.calendar ? QStringLiteral("Jahr")
+                                       : QStringLiteral("Jahr der Laufzeit"));
+    yearX->setGridLineVisible(false);
+    auto *yearY = new QValueAxis;
+    yearY->setTitleText(QStringLiteral("je Jahr (€)"));
+    yearY->setLabelFormat(QStringLiteral("%.0f"));
+    yearChart->addAxis(yearX, Qt::AlignBottom);
+    yearChart->addAxis(yearY, Qt::AlignLeft);
+    bars->attachAxis(yearX);
+    bars->attachAxis(yearY);
+    NiceAxis(yearY, 0, highest, 6);
+    connect(bars, &QStackedBarSeries::hovered, this, [this](bool state, int index, QBarSet *) {
+        if (!state || index < 0 || std::size_t(index) >= years_.years.size())
+            return QToolTip::hideText();
+        const YearRow &y = years_.years[std::size_t(index)];
+        QToolTip::showText(
+            QCursor::pos(),
+            QStringLiteral("Jahr ") + QString::number(y.year) +
+                QStringLiteral("\nAnfangsschuld: ") + EuroCents(y.start, thousands_) +
+                QStringLiteral("\nRaten: ") + EuroCents(y.instalments, thousands_) +
+                QStringLiteral("\nZinsen: ") + EuroCents(y.interest, thousands_) +
+                QStringLiteral("\nTilgung: ") + EuroCents(y.repayment, thousands_) +
+                QStringLiteral("\nSondertilgung: ") + EuroCents(y.special, thousands_) +
+                QStringLiteral("\nRestschuld: ") + EuroCents(y.end, thousands_));
+    });
+    QChart *oldYears = yearView_->chart();
+    yearView_->setChart(yearChart);
+    delete oldYears;
+    PlacePhaseLabels();
+}
+
+void LoanChart::PlacePhaseLabels() {
+    QChart *chart = debtView_->chart();
+    for (QGraphicsItem *item : chart->childItems())
+        if (item->data(0).toString() == QLatin1String("phase")) delete item;
+    if (schedule_.phaseEnds.size() < 2 || chart->series().isEmpty()) return;
+    const bool calendar = schedule_.labels == LabelKind::Calendar;
+    const double x0 =
+        calendar && !schedule_.rows.empty() ? CalendarPosition(schedule_.rows.front()) : 0.0;
+    QAbstractSeries *line = chart->series().front();
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < schedule_.phaseEnds.size(); ++k) {
+        const QPointF at = chart->mapToPosition(QPointF(x0 + double(first) / 12.0, 0), line);
+        auto *label = new QGraphicsSimpleTextItem(QStringLiteral("Laufzeit %1").arg(k + 1), chart);
+        label->setData(0, QStringLiteral("phase"));
+        label->setPos(at.x() + 3, chart->plotArea().top() + 2);
+        first = schedule_.phaseEnds[k] + 1;
+    }
+}
+
+void LoanChart::Paint(QPainter *painter, const QRectF &target) {
+    // Each chart laid out at a readable size of its own, then scaled into its half.
+    const QSizeF size(900, 330);
+    const double half = target.height() / 2;
+    int part = 0;
+    for (QChartView *view : {debtView_, yearView_}) {
+        QChart *chart = view->chart();
+        const QRectF old = chart->geometry();
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+        PlacePhaseLabels();
+        view->scene()->render(
+            painter, QRectF(target.left(), target.top() + part * half, target.width(), half),
+            QRectF(QPointF(0, 0), size), Qt::KeepAspectRatio);
+        chart->setGeometry(old);
+        ++part;
+    }
+    PlacePhaseLabels();
+}

@@ -1,0 +1,206 @@
+#include "fixture.h"
+#include "loanrows.h"
+#include "overviewunit.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using testing_rows::BuildLoan;
+using testing_rows::LoanSetup;
+using testing_rows::Phase;
+
+namespace {
+
+const QString kSummary =
+    QStringLiteral("Betrag: 100.000,00 €  \r\nZins p.a.: 5 %\r\nTilgung p.a.: 1 % ");
+
+// 100 000 at 5 % with 1 % repayment: 431 months, elapsed labels.
+void ShowMainLoan(TOverviewForm &overview) {
+    overview.ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat - Jahr"),
+                          BuildLoan(LoanSetup{}), kSummary, true);
+}
+
+QString Run(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList GridRow(const platform::TStringGrid *grid, int row) {
+    QStringList cells;
+    for (int col = 0; col < grid->ColCount(); ++col)
+        cells << grid->Cells(col, row);
+    return cells;
+}
+
+} // namespace
+
+class OverviewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void namesAndTexts() {
+        AppFixture app;
+        TOverviewForm overview;
+        QCOMPARE(overview.windowTitle(), QStringLiteral("Übersicht"));
+        QCOMPARE(overview.Drucken1->text(), QStringLiteral("Drucken..."));
+        QCOMPARE(overview.Drucken1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(overview.PdfExport1->text(), QStringLiteral("PDF-Export..."));
+        QCOMPARE(overview.Tabs->tabText(overview.Tabs->indexOf(overview.ChartTab)),
+                 QStringLiteral("Diagramm"));
+        QCOMPARE(overview.Tabs->tabText(overview.Tabs->indexOf(overview.YearsTab)),
+                 QStringLiteral("Jahre"));
+        QVERIFY(!overview.PdfExport1->isEnabled()); // nothing to report yet
+        QVERIFY(overview.findChild<platform::TStringGrid *>(QStringLiteral("YearGrid")));
+        QVERIFY(overview.findChild<QLabel *>(QStringLiteral("EffRateLabel")));
+    }
+
+    void yearsAndRate() {
+        AppFixture app;
+        TOverviewForm overview;
+        ShowMainLoan(overview);
+        const platform::TStringGrid *grid = overview.YearGrid;
+        QCOMPARE(grid->RowCount(), 1 + 36 + 1);
+        QCOMPARE(GridRow(grid, 0),
+                 QStringList({"Jahr", "Anfangsschuld (€)", "Raten (€)", "Zinsen (€)", "Tilgung (€)",
+                              "Sondertilgung (€)", "Restschuld (€)"}));
+        QCOMPARE(GridRow(grid, 1), QStringList({"1", "100.000,00", "6.000,00", "4.976,78",
+                                                "1.023,22", "0,00", "98.976,76"}));
+        QCOMPARE(GridRow(grid, 37).first(), QStringLiteral("Summe"));
+        QCOMPARE(GridRow(grid, 37)[2], QStringLiteral("215.500,00"));
+        QCOMPARE(GridRow(grid, 37)[6], QStringLiteral("-41,16"));
+        QCOMPARE(overview.EffRateLabel->text(), QStringLiteral("effektiver Jahreszins: 5,12 %"));
+        QVERIFY(overview.KeyFiguresLabel->text().contains(QStringLiteral("Betrag: 100.000,00 €")));
+
+        Trigger(overview.Kopieren1);
+        const QStringList lines = app.desktop.clipboard.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 38 + 1);
+        QCOMPARE(lines[1], QStringLiteral("1\t100.000,00\t6.000,00\t4.976,78\t1.023,22\t0,00\t"
+                                          "98.976,76\t"));
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList{"Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
+    }
+
+    void phasesPerPhaseRate() {
+        AppFixture app;
+        TOverviewForm overview;
+        LoanSetup setup;
+        setup.phases = {Phase{4, 2, 120}, Phase{6, 3, 0}};
+        overview.ShowSchedule(QStringLiteral("Tilgungsverlauf mit Laufzeiten"),
+                              QStringLiteral("Mo - Jahre"), BuildLoan(setup), QString(), false);
+        QCOMPARE(overview.EffRateLabel->text(),
+                 QStringLiteral("anfänglicher effektiver Jahreszins: Laufzeit 1: 4,07 %, "
+                                "Laufzeit 2: 6,17 %"));
+    }
+
+    // The report as PDF, read back as text: key figures, the schedule's first and last
+    // rows and the page numbers.
+    void pdfReport() {
+        AppFixture app;
+        TOverviewForm overview;
+        ShowMainLoan(overview);
+        const QString path = app.workDir() + QStringLiteral("/bericht");
+        app.desktop.saveAnswers.push_back(path);
+        Trigger(overview.PdfExport1);
+        QCOMPARE(app.desktop.saveRequests.size(), std::size_t(1));
+        QCOMPARE(app.desktop.saveRequests[0].title, QStringLiteral("PDF-Export"));
+        QVERIFY(app.desktop.boxes.empty());
+        const QString pdf = path + QStringLiteral(".pdf");
+        QVERIFY(QFileInfo::exists(pdf));
+
+        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch pagesLine =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        QVERIFY(pagesLine.hasMatch());
+        const int pages = pagesLine.captured(1).toInt();
+        QVERIFY(pages > 5);
+        const QString text =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        auto has = [&text](const QString &pattern) {
+            return QRegularExpression(pattern).match(text).hasMatch();
+        };
+        QVERIFY(text.contains(QStringLiteral("Tilgungsverlauf")));
+        QVERIFY(text.contains(QStringLiteral("Betrag: 100.000,00 €")));
+        QVERIFY(text.contains(QStringLiteral("effektiver Jahreszins: 5,12 %")));
+        QVERIFY(text.contains(QStringLiteral("15.05.2024"))); // the scripted desktop's date
+        QVERIFY(has(QStringLiteral("01 - 0000\\s+100.000,00\\s+500,00\\s+416,67\\s+83,33\\s+"
+                                   "416,67\\s+83,33\\s+99.916,67")));
+        QVERIFY(has(QStringLiteral("11 - 0035\\s+456,94\\s+500,00\\s+1,90\\s+498,10\\s+"
+                                   "115.458,84\\s+100.041,16\\s+-41,16")));
+        QVERIFY(text.contains(QStringLiteral("Seite 1 von %1").arg(pages)));
+        QVERIFY(text.contains(QStringLiteral("Seite %1 von %1").arg(pages)));
+        // The schedule's header on every page that holds schedule rows.
+        const QStringList pageTexts = text.split(QLatin1Char('\f'));
+        int schedulePages = 0;
+        for (const QString &page : pageTexts) {
+            if (!page.contains(QRegularExpression(QStringLiteral("\\d\\d - 00\\d\\d\\s"))))
+                continue;
+            ++schedulePages;
+            QVERIFY(page.contains(QStringLiteral("Monat - Jahr")));
+            QVERIFY(page.contains(QStringLiteral("Restschuld (€)")));
+        }
+        QVERIFY(schedulePages >= 5);
+    }
+
+    void pdfOverwriteAndNoAccess() {
+        AppFixture app;
+        TOverviewForm overview;
+        ShowMainLoan(overview);
+        const QString pdf = app.workDir() + QStringLiteral("/bericht.pdf");
+        QFile existing(pdf);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("alt");
+        existing.close();
+        app.desktop.saveAnswers.push_back(pdf);
+        app.desktop.boxAnswers.push_back(false); // "Abbrechen"
+        Trigger(overview.PdfExport1);
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList{"bericht.pdf\r\nDatei bereits vorhanden.\r\nDie Daten werden "
+                             "überschrieben."});
+        QCOMPARE(QFileInfo(pdf).size(), 3);
+
+        app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/fehlt/bericht.pdf"));
+        Trigger(overview.PdfExport1);
+        QCOMPARE(app.desktop.boxes.size(), std::size_t(1));
+        QCOMPARE(app.desktop.boxes[0].caption, QStringLiteral("Fehler"));
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList{"Kein Dateizugriff"});
+    }
+
+    // The print preview draws the same pages, and offers no page setup.
+    void printPreview() {
+        AppFixture app;
+        TOverviewForm overview;
+        ShowMainLoan(overview);
+        int previewPages = 0;
+        QStringList actions;
+        app.desktop.modalScripts.push_back([&](QDialog *dialog) {
+            QVERIFY(qobject_cast<QPrintPreviewDialog *>(dialog));
+            auto *widget = dialog->findChild<QPrintPreviewWidget *>();
+            QVERIFY(widget);
+            widget->updatePreview();
+            previewPages = widget->pageCount();
+            for (QAction *action : dialog->findChildren<QAction *>())
+                if (action->isVisible()) actions << action->text();
+        });
+        Trigger(overview.Drucken1);
+        QCOMPARE(app.desktop.modals.size(), std::size_t(1));
+        QVERIFY(previewPages > 5);
+        QVERIFY(!actions.isEmpty());
+        QVERIFY(!actions.contains(QStringLiteral("Page setup")));
+        QVERIFY(!actions.contains(QStringLiteral("Seite einrichten")));
+
+        // The PDF of the same report has as many pages.
+        const QString pdf = app.workDir() + QStringLiteral("/bericht.pdf");
+        QVERIFY(overview.WritePdf(pdf));
+        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(previewPages))));
+    }
+};
+
+QTEST_MAIN(OverviewTest)
+#include "overviewunit_test.moc"
