@@ -8,6 +8,7 @@
 #include "platform/menu.h"
 #include "positions.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -193,8 +194,13 @@ void TOverviewForm::Drucken1Click() {
     for (QAction *action : preview.findChildren<QAction *>())
         if (action->text() == pageSetup || action->text() == QLatin1String("Page setup"))
             action->setVisible(false);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this, &content](QPrinter *target) { DrawWithProgress(*target, content, this); });
+    // No progress dialog here: its event processing would let the preview paint pages that
+    // are still being recorded.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&content](QPrinter *target) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        DrawReport(*target, content);
+        QApplication::restoreOverrideCursor();
+    });
     platform::desktop().RunModal(&preview);
 }
 

@@ -119,7 +119,9 @@ class OverviewTest : public QObject {
         const int pages = pagesLine.captured(1).toInt();
         QVERIFY(pages > 5);
         const QString text =
-            Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .replace(QChar(0xFB00), QStringLiteral("ff")) // the font's ligature
+                .replace(QChar(0xFB01), QStringLiteral("fi"));
         auto has = [&text](const QString &pattern) {
             return QRegularExpression(pattern).match(text).hasMatch();
         };
