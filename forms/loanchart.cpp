@@ -2,16 +2,16 @@
 
 #include "core/numbers.h"
 
-#include <QBarSet>
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
-#include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -65,6 +65,8 @@ LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
     yearView_ = new QChartView(NewChart(QString(), false), this);
     for (QChartView *view : {debtView_, yearView_}) {
         view->setRenderHint(QPainter::Antialiasing);
+        // The charts are rebuilt whole with every schedule: a spatial index would only cost.
+        view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         view->setMinimumHeight(160);
         layout->addWidget(view);
     }
@@ -138,36 +140,46 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     connect(debt, &QChart::plotAreaChanged, this, [this] { PlacePhaseLabels(); });
 
     // Per year: interest, repayment and (where there are any) special repayments, stacked.
+    // Each part is one area whose outline draws the bars of all years: one path per part
+    // instead of a graphics item per bar, so a thousand years draw as fast as ten.
     QChart *yearChart = NewChart(QStringLiteral("Zinsen und Tilgung je Jahr"), thousandsOption);
-    auto *bars = new QStackedBarSeries;
-    bars->setBarWidth(0.8);
-    auto *interest = new QBarSet(QStringLiteral("Zinsen"));
-    auto *repayment = new QBarSet(QStringLiteral("Tilgung"));
-    auto *special = new QBarSet(QStringLiteral("Sondertilgung"));
-    QList<qreal> iv, rv, sv;
-    double highest = 0;
     bool anySpecial = false;
-    for (const YearRow &y : years.years) {
-        iv.append(double(y.interest) / 100);
-        rv.append(double(y.repayment) / 100);
-        sv.append(double(y.special) / 100);
+    for (const YearRow &y : years.years)
         anySpecial = anySpecial || y.special != 0;
-        highest = std::max(highest, double(std::max<std::int64_t>(y.interest, 0) +
-                                           std::max<std::int64_t>(y.repayment, 0) +
-                                           std::max<std::int64_t>(y.special, 0)) /
-                                        100);
+    const int parts = anySpecial ? 3 : 2;
+    const QString names[] = {QStringLiteral("Zinsen"), QStringLiteral("Tilgung"),
+                             QStringLiteral("Sondertilgung")};
+    const QColor colours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53),
+                              QColor(0xf6, 0xa6, 0x25)};
+    std::vector<QList<QPointF>> outlines(std::size_t(parts + 1));
+    double highest = 0;
+    for (std::size_t k = 0; k < years.years.size(); ++k) {
+        const YearRow &y = years.years[k];
+        const double values[] = {double(y.interest) / 100, double(y.repayment) / 100,
+                                 double(y.special) / 100};
+        const double left = double(k) - 0.4, right = double(k) + 0.4;
+        double level = 0;
+        for (int part = 0; part <= parts; ++part) {
+            QList<QPointF> &outline = outlines[std::size_t(part)];
+            outline << QPointF(left, 0) << QPointF(left, level) << QPointF(right, level)
+                    << QPointF(right, 0);
+            if (part < parts) level += values[part];
+        }
+        highest = std::max(highest, level);
     }
-    interest->append(iv);
-    repayment->append(rv);
-    bars->append(interest);
-    bars->append(repayment);
-    if (anySpecial) {
-        special->append(sv);
-        bars->append(special);
-    } else {
-        delete special;
+    std::vector<QAreaSeries *> areas;
+    for (int part = 0; part < parts; ++part) {
+        auto *lower = new QLineSeries(yearChart);
+        auto *upper = new QLineSeries(yearChart);
+        lower->replace(outlines[std::size_t(part)]);
+        upper->replace(outlines[std::size_t(part + 1)]);
+        auto *area = new QAreaSeries(upper, lower);
+        area->setName(names[part]);
+        area->setBrush(colours[part]);
+        area->setPen(QPen(colours[part].darker(115), 0.5));
+        yearChart->addSeries(area);
+        areas.push_back(area);
     }
-    yearChart->addSeries(bars);
     // Bars stand at 0, 1, 2, …; a year label on a few of them keeps long schedules readable.
     auto *yearX = new QCategoryAxis;
     yearX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -184,23 +196,26 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     yearY->setLabelFormat(QStringLiteral("%.0f"));
     yearChart->addAxis(yearX, Qt::AlignBottom);
     yearChart->addAxis(yearY, Qt::AlignLeft);
-    bars->attachAxis(yearX);
-    bars->attachAxis(yearY);
+    for (QAreaSeries *area : areas) {
+        area->attachAxis(yearX);
+        area->attachAxis(yearY);
+        connect(area, &QAreaSeries::hovered, this, [this](const QPointF &point, bool state) {
+            const long index = std::lround(point.x());
+            if (!state || index < 0 || std::size_t(index) >= years_.years.size())
+                return QToolTip::hideText();
+            const YearRow &y = years_.years[std::size_t(index)];
+            QToolTip::showText(
+                QCursor::pos(),
+                QStringLiteral("Jahr ") + QString::number(y.year) +
+                    QStringLiteral("\nAnfangsschuld: ") + EuroCents(y.start, thousands_) +
+                    QStringLiteral("\nRaten: ") + EuroCents(y.instalments, thousands_) +
+                    QStringLiteral("\nZinsen: ") + EuroCents(y.interest, thousands_) +
+                    QStringLiteral("\nTilgung: ") + EuroCents(y.repayment, thousands_) +
+                    QStringLiteral("\nSondertilgung: ") + EuroCents(y.special, thousands_) +
+                    QStringLiteral("\nRestschuld: ") + EuroCents(y.end, thousands_));
+        });
+    }
     NiceAxis(yearY, 0, highest, 6);
-    connect(bars, &QStackedBarSeries::hovered, this, [this](bool state, int index, QBarSet *) {
-        if (!state || index < 0 || std::size_t(index) >= years_.years.size())
-            return QToolTip::hideText();
-        const YearRow &y = years_.years[std::size_t(index)];
-        QToolTip::showText(
-            QCursor::pos(),
-            QStringLiteral("Jahr ") + QString::number(y.year) +
-                QStringLiteral("\nAnfangsschuld: ") + EuroCents(y.start, thousands_) +
-                QStringLiteral("\nRaten: ") + EuroCents(y.instalments, thousands_) +
-                QStringLiteral("\nZinsen: ") + EuroCents(y.interest, thousands_) +
-                QStringLiteral("\nTilgung: ") + EuroCents(y.repayment, thousands_) +
-                QStringLiteral("\nSondertilgung: ") + EuroCents(y.special, thousands_) +
-                QStringLiteral("\nRestschuld: ") + EuroCents(y.end, thousands_));
-    });
     QChart *oldYears = yearView_->chart();
     yearView_->setChart(yearChart);
     delete oldYears;
