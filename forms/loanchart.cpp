@@ -10,7 +10,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -30,20 +29,40 @@ QString EuroCents(std::int64_t cents, bool thousands) {
     return QString::fromStdString(FormatCents(cents, thousands)) + QStringLiteral(" €");
 }
 
-QChart *NewChart(const QString &title, bool thousands) {
+QChart *NewChart(const QString &title) {
     auto *chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setLocalizeNumbers(true);
-    QLocale locale(QLocale::German, QLocale::Germany);
-    if (!thousands) locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
 }
 
 // Axis range and a tick count that gives round steps for the chart's width.
+// An amount axis from 0 in round steps (1, 2 or 5 times a power of ten), its labels whole
+// euros written as the program writes amounts (with or without thousands separators).
+QCategoryAxis *AmountAxis(double top, bool thousands) {
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    top = std::max(top, 1.0);
+    const double raw = top / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= raw) {
+            step = factor * power;
+            break;
+        }
+    const int steps = int(std::floor(top / step)) + 1; // room above the highest value
+    for (int k = 0; k <= steps; ++k) {
+        std::string text = FormatAmount(ext(k) * ext(step), thousands);
+        text.resize(text.size() - 3); // whole euros
+        axis->append(QString::fromStdString(text), double(k) * step);
+    }
+    axis->setRange(0, double(steps) * step);
+    return axis;
+}
+
 void NiceAxis(QValueAxis *axis, double from, double to, int ticks) {
     axis->setRange(from, to > from ? to : from + 1);
     axis->setTickCount(ticks);
@@ -61,8 +80,8 @@ double CalendarPosition(const MonthRow &row) {
 LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    debtView_ = new QChartView(NewChart(QString(), false), this);
-    yearView_ = new QChartView(NewChart(QString(), false), this);
+    debtView_ = new QChartView(NewChart(QString()), this);
+    yearView_ = new QChartView(NewChart(QString()), this);
     for (QChartView *view : {debtView_, yearView_}) {
         view->setRenderHint(QPainter::Antialiasing);
         // The charts are rebuilt whole with every schedule: a spatial index would only cost.
@@ -81,7 +100,7 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     const double x0 = calendar && !rows.empty() ? CalendarPosition(rows.front()) : 0.0;
 
     // Remaining debt: the balance at the start of each month, then the last month's end.
-    QChart *debt = NewChart(QStringLiteral("Restschuld"), thousandsOption);
+    QChart *debt = NewChart(QStringLiteral("Restschuld"));
     auto *line = new QLineSeries;
     line->setName(QStringLiteral("Restschuld"));
     QList<QPointF> points;
@@ -98,15 +117,13 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     auto *debtX = new QValueAxis;
     debtX->setTitleText(calendar ? QStringLiteral("Jahr") : QStringLiteral("Jahre"));
     debtX->setLabelFormat(QStringLiteral("%.0f"));
-    auto *debtY = new QValueAxis;
+    auto *debtY = AmountAxis(top, thousandsOption);
     debtY->setTitleText(QStringLiteral("Restschuld (€)"));
-    debtY->setLabelFormat(QStringLiteral("%.0f"));
     debt->addAxis(debtX, Qt::AlignBottom);
     debt->addAxis(debtY, Qt::AlignLeft);
     line->attachAxis(debtX);
     line->attachAxis(debtY);
     NiceAxis(debtX, x0, x0 + double(rows.size()) / 12.0, 9);
-    NiceAxis(debtY, 0, top, 6);
     // Phase boundaries: a dashed vertical line each, labelled with the phase that begins.
     for (std::size_t k = 0; k + 1 < schedule.phaseEnds.size(); ++k) {
         const double x = x0 + double(schedule.phaseEnds[k] + 1) / 12.0;
@@ -142,7 +159,7 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     // Per year: interest, repayment and (where there are any) special repayments, stacked.
     // Each part is one area whose outline draws the bars of all years: one path per part
     // instead of a graphics item per bar, so a thousand years draw as fast as ten.
-    QChart *yearChart = NewChart(QStringLiteral("Zinsen und Tilgung je Jahr"), thousandsOption);
+    QChart *yearChart = NewChart(QStringLiteral("Zinsen und Tilgung je Jahr"));
     bool anySpecial = false;
     for (const YearRow &y : years.years)
         anySpecial = anySpecial || y.special != 0;
@@ -191,9 +208,8 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     yearX->setTitleText(years.calendar ? QStringLiteral("Jahr")
                                        : QStringLiteral("Jahr der Laufzeit"));
     yearX->setGridLineVisible(false);
-    auto *yearY = new QValueAxis;
+    auto *yearY = AmountAxis(highest, thousandsOption);
     yearY->setTitleText(QStringLiteral("je Jahr (€)"));
-    yearY->setLabelFormat(QStringLiteral("%.0f"));
     yearChart->addAxis(yearX, Qt::AlignBottom);
     yearChart->addAxis(yearY, Qt::AlignLeft);
     for (QAreaSeries *area : areas) {
@@ -215,7 +231,6 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
                     QStringLiteral("\nRestschuld: ") + EuroCents(y.end, thousands_));
         });
     }
-    NiceAxis(yearY, 0, highest, 6);
     QChart *oldYears = yearView_->chart();
     yearView_->setChart(yearChart);
     delete oldYears;
@@ -236,7 +251,8 @@ void LoanChart::PlacePhaseLabels() {
         const QPointF at = chart->mapToPosition(QPointF(x0 + double(first) / 12.0, 0), line);
         auto *label = new QGraphicsSimpleTextItem(QStringLiteral("Laufzeit %1").arg(k + 1), chart);
         label->setData(0, QStringLiteral("phase"));
-        label->setPos(at.x() + 3, chart->plotArea().top() + 2);
+        // Near the axis, where the falling debt leaves room.
+        label->setPos(at.x() + 3, chart->plotArea().bottom() - label->boundingRect().height() - 2);
         first = schedule_.phaseEnds[k] + 1;
     }
 }
