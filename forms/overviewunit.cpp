@@ -7,6 +7,8 @@
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "positions.h"
+#include "registry.h"
+#include "tableunit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -73,6 +75,10 @@ void TOverviewForm::ConnectHandlers() {
     On(PdfExport1, &QAction::triggered, this, [this] { PdfExport1Click(); });
     On(Kopieren1, &QAction::triggered, this, [this] { Kopieren1Click(); });
     On(Schliessen1, &QAction::triggered, this, [this] { hide(); });
+    // The table window offers the overview in its own menu; the overview connects itself,
+    // so that the table window needs to know nothing of it.
+    if (TTableForm *table = Forms().TableForm)
+        On(table->Uebersicht1, &QAction::triggered, this, [this] { Show(); });
 }
 
 void TOverviewForm::FormCreate() {

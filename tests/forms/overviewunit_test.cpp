@@ -1,7 +1,10 @@
 #include "fixture.h"
 #include "loanrows.h"
 #include "overviewunit.h"
+#include "registry.h"
+#include "tableunit.h"
 
+#include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -43,9 +46,23 @@ class OverviewTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void reachedFromTheTableWindow() {
+        AppFixture app;
+        TTableForm *table = Forms().TableForm;
+        QStringList menus;
+        for (QAction *menu : table->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, QStringList({"Optionen", "Auswertung", "?"}));
+        QCOMPARE(table->Auswertung1->actions(), QList<QAction *>{table->Uebersicht1});
+        QCOMPARE(table->Uebersicht1->text(), QStringLiteral("Übersicht..."));
+        QVERIFY(!Forms().OverviewForm->isVisible());
+        Trigger(table->Uebersicht1);
+        QVERIFY(Forms().OverviewForm->isVisible());
+    }
+
     void namesAndTexts() {
         AppFixture app;
-        TOverviewForm overview;
+        TOverviewForm &overview = *Forms().OverviewForm;
         QCOMPARE(overview.windowTitle(), QStringLiteral("Übersicht"));
         QCOMPARE(overview.Drucken1->text(), QStringLiteral("Drucken..."));
         QCOMPARE(overview.Drucken1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
@@ -61,7 +78,7 @@ class OverviewTest : public QObject {
 
     void yearsAndRate() {
         AppFixture app;
-        TOverviewForm overview;
+        TOverviewForm &overview = *Forms().OverviewForm;
         ShowMainLoan(overview);
         const platform::TStringGrid *grid = overview.YearGrid;
         QCOMPARE(grid->RowCount(), 1 + 36 + 1);
@@ -87,7 +104,7 @@ class OverviewTest : public QObject {
 
     void phasesPerPhaseRate() {
         AppFixture app;
-        TOverviewForm overview;
+        TOverviewForm &overview = *Forms().OverviewForm;
         LoanSetup setup;
         setup.phases = {Phase{4, 2, 120}, Phase{6, 3, 0}};
         overview.ShowSchedule(QStringLiteral("Tilgungsverlauf mit Laufzeiten"),
@@ -101,7 +118,7 @@ class OverviewTest : public QObject {
     // rows and the page numbers.
     void pdfReport() {
         AppFixture app;
-        TOverviewForm overview;
+        TOverviewForm &overview = *Forms().OverviewForm;
         ShowMainLoan(overview);
         const QString path = app.workDir() + QStringLiteral("/bericht");
         app.desktop.saveAnswers.push_back(path);
@@ -150,7 +167,7 @@ class OverviewTest : public QObject {
 
     void pdfOverwriteAndNoAccess() {
         AppFixture app;
-        TOverviewForm overview;
+        TOverviewForm &overview = *Forms().OverviewForm;
         ShowMainLoan(overview);
         const QString pdf = app.workDir() + QStringLiteral("/bericht.pdf");
         QFile existing(pdf);
@@ -175,7 +192,7 @@ class OverviewTest : public QObject {
     // The print preview draws the same pages, and offers no page setup.
     void printPreview() {
         AppFixture app;
-        TOverviewForm overview;
+        TOverviewForm &overview = *Forms().OverviewForm;
         ShowMainLoan(overview);
         int previewPages = 0;
         QStringList actions;
