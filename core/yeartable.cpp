@@ -28,23 +28,23 @@ YearTable GroupYears(const Schedule &schedule) {
         const MonthRow &row = rows[k];
         const std::int64_t year = table.calendar ? CalendarYear(row) : std::int64_t(k / 12) + 1;
         if (table.years.empty() || table.years.back().year != year) {
-            if (!table.years.empty()) table.years.back().end = ShownCents(row.start);
+            if (!table.years.empty()) table.years.back().end = ShownCents(CellAmount(row, 1));
             YearRow next;
             next.year = year;
             next.firstRow = k;
-            next.start = ShownCents(row.start);
+            next.start = ShownCents(CellAmount(row, 1));
             table.years.push_back(next);
         }
         YearRow &y = table.years.back();
         ++y.months;
-        y.instalments = Add(y.instalments, ShownCents(row.instalment));
-        y.interest = Add(y.interest, ShownCents(row.interest));
-        y.repayment = Add(y.repayment, ShownCents(row.repayment));
+        y.instalments = Add(y.instalments, ShownCents(CellAmount(row, 2)));
+        y.interest = Add(y.interest, ShownCents(CellAmount(row, 3)));
+        y.repayment = Add(y.repayment, ShownCents(CellAmount(row, 4)));
         if (k + 1 < rows.size())
-            y.special =
-                Add(y.special, Add(ShownCents(row.remaining), -ShownCents(rows[k + 1].start)));
+            y.special = Add(y.special, Add(ShownCents(CellAmount(row, 7)),
+                                           -ShownCents(CellAmount(rows[k + 1], 1))));
         else
-            y.end = ShownCents(row.remaining);
+            y.end = ShownCents(CellAmount(row, 7));
     }
     if (!table.years.empty()) {
         YearRow &t = table.total;

@@ -4,10 +4,12 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "files/textfile.h"
+#include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "positions.h"
 #include "registry.h"
+#include "scheduleproducer.h"
 #include "tableunit.h"
 
 #include <QApplication>
@@ -77,8 +79,10 @@ void TOverviewForm::ConnectHandlers() {
     On(Schliessen1, &QAction::triggered, this, [this] { hide(); });
     // The table window offers the overview in its own menu; the overview connects itself,
     // so that the table window needs to know nothing of it.
-    if (TTableForm *table = Forms().TableForm)
+    if (TTableForm *table = Forms().TableForm) {
         On(table->Uebersicht1, &QAction::triggered, this, [this] { Show(); });
+        On(table, &TTableForm::Filled, this, [this] { TableFilled(); });
+    }
 }
 
 void TOverviewForm::FormCreate() {
@@ -100,7 +104,7 @@ void TOverviewForm::FormCreate() {
 
 void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHeader,
                                  const Schedule &schedule, const QString &summary,
-                                 bool thousandsOption, std::size_t fixedMonths) {
+                                 bool thousandsOption) {
     caption_ = caption;
     timeHeader_ = timeHeader;
     schedule_ = schedule;
@@ -123,8 +127,9 @@ void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHead
                            QStringLiteral(" €");
     }
     KeyFiguresLabel->setText(keyFigures_.join(QLatin1Char('\n')));
-    EffRateLabel->setText(months > 0 ? Q(EffectiveRateText(EffectiveRates(schedule_, fixedMonths)))
-                                     : QString());
+    EffRateLabel->setText(
+        months > 0 ? Q(EffectiveRateText(EffectiveRates(schedule_, schedule_.fixedMonths)))
+                   : QString());
     FillYearGrid();
     Chart->Show(schedule_, years_, thousands_);
     for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
@@ -146,6 +151,22 @@ void TOverviewForm::FillYearGrid() {
     for (std::size_t col = 0; col < total.size(); ++col)
         YearGrid->SetCell(int(col), row, Q(total[col]));
     YearGrid->EndUpdate();
+}
+
+void TOverviewForm::TableFilled() {
+    const TTableForm *table = Forms().TableForm;
+    QString summary;
+    if (ScheduleProducer *producer = table->ShownProducer()) {
+        try {
+            summary = QString::fromStdString(producer->SummaryText());
+        } catch (const ConversionError &) {
+            // A special repayment that is no number: the table's summary reports it when
+            // asked; the overview shows the schedule without the inputs.
+        }
+    }
+    const bool thousands = Forms().MainForm && Forms().MainForm->Thousands();
+    ShowSchedule(table->windowTitle(), table->StringGrid1->Cells(0, 0), table->ShownSchedule(),
+                 summary, thousands);
 }
 
 ReportContent TOverviewForm::Report() const {

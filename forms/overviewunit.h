@@ -19,10 +19,11 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
 
     // Shows a schedule as the table window shows it: its caption (the report's title),
     // the header of its time column, its rows and the summary of its inputs.
-    // `fixedMonths`: the months the rate is fixed for when shorter than the schedule.
     void ShowSchedule(const QString &caption, const QString &timeHeader,
                       const tilgora::Schedule &schedule, const QString &summary,
-                      bool thousandsOption, std::size_t fixedMonths = 0);
+                      bool thousandsOption);
+    // The table window was filled: show what it shows now.
+    void TableFilled();
 
     // Everything the report shows of the schedule shown now.
     ReportContent Report() const;

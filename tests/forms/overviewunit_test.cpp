@@ -1,8 +1,12 @@
 #include "fixture.h"
 #include "loanrows.h"
+#include "mainunit.h"
 #include "overviewunit.h"
 #include "registry.h"
+#include "sotierunit.h"
+#include "sotiunit.h"
 #include "tableunit.h"
+#include "zbunit.h"
 
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -40,6 +44,31 @@ QStringList GridRow(const platform::TStringGrid *grid, int row) {
     return cells;
 }
 
+// The overview shows what the table window shows: its caption, and yearly totals that are
+// the sums of the table's cells, read back from their texts.
+void CheckAgainstTable(TOverviewForm &overview) {
+    const TTableForm *table = Forms().TableForm;
+    const platform::TStringGrid *cells = table->StringGrid1;
+    const int months = cells->RowCount() - 2;
+    QVERIFY(months > 0);
+    long long instalments = 0, interest = 0, repayment = 0;
+    for (int row = 1; row <= months; ++row) {
+        instalments += testing_rows::TextCents(cells->Cells(2, row).toStdString());
+        interest += testing_rows::TextCents(cells->Cells(3, row).toStdString());
+        repayment += testing_rows::TextCents(cells->Cells(4, row).toStdString());
+    }
+    const platform::TStringGrid *years = overview.YearGrid;
+    const QStringList total = GridRow(years, years->RowCount() - 1);
+    QCOMPARE(total[0], QStringLiteral("Summe"));
+    QCOMPARE(total[1], cells->Cells(1, 1));
+    QCOMPARE(testing_rows::TextCents(total[2].toStdString()), instalments);
+    QCOMPARE(testing_rows::TextCents(total[3].toStdString()), interest);
+    QCOMPARE(testing_rows::TextCents(total[4].toStdString()), repayment);
+    QCOMPARE(total[6], cells->Cells(7, months));
+    QCOMPARE(GridRow(years, 1)[1], cells->Cells(1, 1));
+    QCOMPARE(overview.Report().title, table->windowTitle());
+}
+
 } // namespace
 
 class OverviewTest : public QObject {
@@ -58,6 +87,59 @@ class OverviewTest : public QObject {
         QVERIFY(!Forms().OverviewForm->isVisible());
         Trigger(table->Uebersicht1);
         QVERIFY(Forms().OverviewForm->isVisible());
+    }
+
+    // Every refill of the table window, by each of its producers, reaches the overview.
+    void followsEveryProducer() {
+        AppFixture app;
+        TMainForm *m = app.main();
+        TOverviewForm &overview = *Forms().OverviewForm;
+        Type(m->Edit1, "100000");
+        Type(m->Edit2, "5");
+        Type(m->Edit3, "1");
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        CheckAgainstTable(overview);
+        QCOMPARE(overview.YearGrid->RowCount(), 1 + 36 + 1);
+        QCOMPARE(overview.EffRateLabel->text(), QStringLiteral("effektiver Jahreszins: 5,12 %"));
+        QVERIFY(overview.KeyFiguresLabel->text().startsWith(QStringLiteral("Betrag: 100000")));
+
+        Trigger(m->Sondertilgung1);
+        Type(Forms().SotiForm->Edit1, "5000");
+        Click(Forms().SotiForm->Berechnen);
+        Click(Forms().SotiErForm->TableButton);
+        CheckAgainstTable(overview);
+        QCOMPARE(Forms().TableForm->windowTitle(),
+                 QStringLiteral("Tilgungsverlauf mit Sondertilgung"));
+        QCOMPARE(overview.YearGrid->Cells(5, 1), QStringLiteral("5000,00")); // after month 12
+        QVERIFY(overview.KeyFiguresLabel->text().contains(
+            QStringLiteral("Jährliche Sondertilgung: 5000,00 €")));
+
+        Trigger(m->Laufzeiten1);
+        TZBForm *zb = Forms().ZBForm;
+        Type(zb->Edit1, "100000");
+        Type(zb->Edit10, "4");
+        Type(zb->Edit11, "2");
+        Type(zb->Edit12, "10");
+        Type(zb->Edit20, "6");
+        Type(zb->Edit21, "3");
+        Type(zb->Edit22, "30");
+        Click(zb->CalcButton);
+        Click(zb->TableButton);
+        CheckAgainstTable(overview);
+        QCOMPARE(overview.EffRateLabel->text(),
+                 QStringLiteral("anfänglicher effektiver Jahreszins: Laufzeit 1: 4,07 %, "
+                                "Laufzeit 2: 6,17 %"));
+
+        // "Laufzeitabfrage": the schedule runs to the end, the rate is fixed for the term.
+        m->SetMode(3);
+        Type(m->Edit3, "1");
+        Type(m->Edit4, "10");
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        CheckAgainstTable(overview);
+        QCOMPARE(overview.EffRateLabel->text(),
+                 QStringLiteral("anfänglicher effektiver Jahreszins: 5,12 %"));
     }
 
     void namesAndTexts() {

@@ -11,17 +11,15 @@ Schedule BuildLoan(const LoanSetup &setup) {
     schedule.labels = setup.labels;
     const bool calendar = setup.labels == LabelKind::Calendar;
     double f = setup.amount, interestSum = 0, repaymentSum = 0;
-    std::int32_t m = calendar ? setup.startMonth : 1, c = calendar ? setup.startYear : 0;
+    MonthClock clock(setup.labels, calendar ? setup.startMonth : 1, calendar ? setup.startYear : 0);
     long long month = 0; // months since the start
     const std::vector<Phase> phases = setup.phases.empty() ? std::vector<Phase>(1) : setup.phases;
     for (std::size_t n = 0; n < phases.size() && f > 0; ++n) {
         const Phase &p = phases[n];
         const double rate = double(Round((ext(p.rate) + p.repayment) * setup.amount / 12)) / 100;
         for (int k = 0; (p.months == 0 || k < p.months) && f > 0 && month < 20000; ++k) {
-            WrapMonth(setup.labels, m, c);
             MonthRow row;
-            row.month = m;
-            row.year = c;
+            clock.Stamp(row);
             row.start = f;
             row.instalment = rate;
             const double interest = double(ext(f) * p.rate / 1200);
@@ -35,8 +33,7 @@ Schedule BuildLoan(const LoanSetup &setup) {
             row.repaymentSum = double(CentRound(repaymentSum));
             row.remaining = double(CentRound(f));
             ++month;
-            ++m;
-            const bool due = calendar ? m - 1 == 12 : month % 12 == 0;
+            const bool due = calendar ? row.month == 12 : month % 12 == 0;
             if (setup.yearlySpecial > 0 && due) {
                 row.booked = setup.yearlySpecial;
                 f = double(ext(f) - setup.yearlySpecial);
