@@ -93,7 +93,9 @@ void TOverviewForm::FormCreate() {
     for (int col = 1; col < YearGrid->ColCount(); ++col)
         YearGrid->SetColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
     YearGrid->SetColWidth(0, 70);
-    YearGrid->SetColWidth(5, 120);
+    YearGrid->SetColWidth(1, 130);
+    YearGrid->SetColWidth(5, 130);
+    YearGrid->SetColWidth(6, 120);
     const auto headers = YearTableHeaders();
     for (std::size_t k = 0; k < headers.size(); ++k)
         YearGrid->SetCell(int(k), 0, Q(headers[k]));
