@@ -288,4 +288,22 @@ std::string TimeLabel(LabelKind kind, std::int32_t month, std::int32_t year) {
     return GeneralNumberText(ext(month));
 }
 
+std::int64_t ShownCents(ext x) {
+    if (!std::isfinite(x)) return std::isnan(x) ? 0 : x < 0 ? INT64_MIN + 1 : INT64_MAX;
+    std::uint64_t exact = 0;
+    if (ExactCents(std::fabs(x), exact))
+        return std::signbit(x) ? -std::int64_t(exact) : std::int64_t(exact);
+    bool negative = false;
+    const std::string digits = CentDigits(x, negative);
+    std::int64_t cents = 0;
+    for (char c : digits) {
+        if (cents > (INT64_MAX - 9) / 10) {
+            cents = INT64_MAX; // beyond any amount; saturate rather than overflow
+            break;
+        }
+        cents = cents * 10 + (c - '0');
+    }
+    return negative ? -cents : cents;
+}
+
 } // namespace tilgora

@@ -43,6 +43,8 @@ std::int64_t Round(ext x);
 ext CentRound(ext x);
 
 std::string FormatAmount(ext x, bool thousandsOption);
+// The value FormatAmount shows, in whole cents (saturated far beyond any amount).
+std::int64_t ShownCents(ext x);
 // Two decimals, never grouped, for fields that always show the plain pattern.
 inline std::string FormatPlainAmount(ext x) {
     return FormatAmount(x, false);

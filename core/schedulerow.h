@@ -42,6 +42,9 @@ struct Schedule {
     std::vector<MonthRow> rows;
     // Index of the last row of each phase of a multi-phase financing; empty otherwise.
     std::vector<std::size_t> phaseEnds;
+    // Months the rate is fixed for when that is shorter than the schedule (the main loan's
+    // queried term); 0: the whole schedule.
+    std::size_t fixedMonths = 0;
 };
 
 // The eight cell texts of a row: time label and the seven amounts.

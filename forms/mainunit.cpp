@@ -574,10 +574,23 @@ void TMainForm::TableButtonClick() {
     in.labels = !elapsed      ? LabelKind::Calendar
                 : UnitYears() ? LabelKind::Elapsed
                               : LabelKind::MonthNumber;
+    Schedule schedule = MainSchedule(in);
+    if (mode == 3) schedule.fixedMonths = QueriedMonths();
     table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
                 in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
                                                     : QStringLiteral("Monat - Jahr"),
-                MainSchedule(in), this);
+                std::move(schedule), this);
+}
+
+// The term of "Laufzeitabfrage" in months (at least one, as the calculation makes one);
+// 0 when the field holds no term.
+std::size_t TMainForm::QueriedMonths() const {
+    try {
+        const std::int64_t entered = ParseWholeNumber(ToStd(Edit4->text()));
+        return std::size_t(std::max<std::int64_t>(1, UnitYears() ? entered * 12 : entered));
+    } catch (const ConversionError &) {
+        return 0;
+    }
 }
 
 bool TMainForm::ScheduleCurrent() const {

@@ -24,6 +24,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     tilgora::MainMode CurrentMode() const;
     bool Thousands() const { return Menu1Tzeichen->isChecked(); }
     bool UnitYears() const { return LaufzeitJahre->isChecked(); }
+    std::size_t QueriedMonths() const;
     bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;

@@ -7,6 +7,7 @@
 #include "filterunit.h"
 #include "mainunit.h"
 #include "memounit.h"
+#include "overviewunit.h"
 #include "sotierunit.h"
 #include "sotiunit.h"
 #include "tableunit.h"
@@ -40,12 +41,14 @@ void CreateForms() {
     f.SotiErForm = new TSotiErForm;
     f.ZBForm = new TZBForm;
     f.ZusForm = new TZusForm;
+    f.OverviewForm = new TOverviewForm;
 }
 
 void DestroyForms() {
     FormRegistry &f = Forms();
     // Each window writes its own settings section when it is destroyed; the main window
     // goes last, as the others still consult its settings.
+    delete f.OverviewForm;
     delete f.ZusForm;
     delete f.ZBForm;
     delete f.SotiErForm;

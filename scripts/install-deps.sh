@@ -5,7 +5,7 @@ packages=(
   build-essential cmake qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
   libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
-  qt6-charts-dev poppler-utils openbox clang-format lintian ccache
+  qt6-charts-dev libqt6opengl6-dev poppler-utils openbox clang-format lintian ccache
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,78 @@
+// The overview of the longest schedule (amount 1000, rate 0, repayment 0,1: 12,500 months):
+// building it (chart series, yearly table, effective rate), and its PDF report (about 260
+// pages), written once.
+#include "app/startup.h"
+#include "core/numbers.h"
+#include "mainunit.h"
+#include "overviewunit.h"
+#include "registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The main schedule of 1000 at 0 % with 0,1 % repayment: 0,08 a month.
+tilgora::Schedule LongestSchedule() {
+    tilgora::Schedule schedule;
+    double debt = 1000, repaid = 0;
+    for (std::int32_t k = 0; debt > 0; ++k) {
+        tilgora::MonthRow row;
+        row.month = k % 12 + 1;
+        row.year = k / 12;
+        row.start = debt;
+        row.instalment = 0.08;
+        row.repayment = 0.08;
+        repaid = double(tilgora::ext(repaid) + 0.08);
+        debt = double(tilgora::ext(debt) - 0.08);
+        row.repaymentSum = double(tilgora::CentRound(repaid));
+        row.remaining = double(tilgora::CentRound(debt));
+        schedule.rows.push_back(row);
+    }
+    return schedule;
+}
+
+TOverviewForm *overview = nullptr;
+tilgora::Schedule longest;
+
+void BuildOverview(benchmark::State &state) {
+    for (auto _ : state)
+        overview->ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat - Jahr"),
+                               longest, QStringLiteral("Betrag: 1000 €  \r\nZins p.a.: 0 %"),
+                               false);
+    state.counters["rows"] = double(longest.rows.size());
+}
+
+void PdfReport(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bericht.pdf"));
+    for (auto _ : state)
+        if (!overview->WritePdf(path)) state.SkipWithError("PDF not written");
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+
+BENCHMARK(BuildOverview)->Unit(benchmark::kMillisecond);
+BENCHMARK(PdfReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir workDir; // the program's settings stay out of the way
+    QDir::setCurrent(workDir.path());
+    app::CreateForms();
+    Forms().MainForm->Show();
+    longest = LongestSchedule();
+    if (longest.rows.size() != 12500) return 1;
+    overview = new TOverviewForm;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete overview;
+    app::DestroyForms();
+    return 0;
+}

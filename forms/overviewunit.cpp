@@ -1,0 +1,248 @@
+#include "overviewunit.h"
+
+#include "core/effectiverate.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "files/textfile.h"
+#include "mainunit.h"
+#include "platform/desktop.h"
+#include "platform/menu.h"
+#include "positions.h"
+#include "registry.h"
+#include "scheduleproducer.h"
+#include "tableunit.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QToolBar>
+
+using namespace tilgora;
+
+namespace {
+
+QString Q(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+// The chart as an image for the report, at twice the size it is laid out in.
+QImage ChartImage(LoanChart *chart) {
+    QImage image(1800, 1320, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    chart->Paint(&painter, QRectF(0, 0, image.width(), image.height()));
+    return image;
+}
+
+// Draws the report, with a progress dialog once it takes longer than half a second.
+int DrawWithProgress(QPagedPaintDevice &device, const ReportContent &content, QWidget *parent) {
+    QProgressDialog dialog(QStringLiteral("Bericht wird erstellt..."), QStringLiteral("Abbrechen"),
+                           0, 1, parent);
+    dialog.setWindowTitle(platform::ApplicationTitle());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    dialog.setAutoClose(false);
+    dialog.setValue(0);
+    return DrawReport(device, content, [&dialog](int done, int total) {
+        dialog.setMaximum(total);
+        dialog.setValue(done);
+        return !dialog.wasCanceled();
+    });
+}
+
+} // namespace
+
+TOverviewForm::TOverviewForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
+    setupUi(this);
+    platform::NameMenuItems(this);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TOverviewForm::~TOverviewForm() {
+    SaveWindowPosition(this, QStringLiteral("OverviewPos"));
+}
+
+void TOverviewForm::ConnectHandlers() {
+    using platform::On;
+    On(Drucken1, &QAction::triggered, this, [this] { Drucken1Click(); });
+    On(PdfExport1, &QAction::triggered, this, [this] { PdfExport1Click(); });
+    On(Kopieren1, &QAction::triggered, this, [this] { Kopieren1Click(); });
+    On(Schliessen1, &QAction::triggered, this, [this] { hide(); });
+    // The table window offers the overview in its own menu; the overview connects itself,
+    // so that the table window needs to know nothing of it.
+    if (TTableForm *table = Forms().TableForm) {
+        On(table->Uebersicht1, &QAction::triggered, this, [this] { Show(); });
+        On(table, &TTableForm::Filled, this, [this] { TableFilled(); });
+    }
+}
+
+void TOverviewForm::FormCreate() {
+    QFont bold = EffRateLabel->font();
+    bold.setBold(true);
+    EffRateLabel->setFont(bold);
+    YearGrid->SetRowSelectOptions();
+    for (int col = 1; col < YearGrid->ColCount(); ++col)
+        YearGrid->SetColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    YearGrid->SetColWidth(0, 70);
+    YearGrid->SetColWidth(1, 130);
+    YearGrid->SetColWidth(5, 130);
+    YearGrid->SetColWidth(6, 120);
+    const auto headers = YearTableHeaders();
+    for (std::size_t k = 0; k < headers.size(); ++k)
+        YearGrid->SetCell(int(k), 0, Q(headers[k]));
+    for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
+        action->setEnabled(false);
+    RestoreWindowPosition(this, QStringLiteral("OverviewPos"), Placement::CentredOnScreen);
+}
+
+void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHeader,
+                                 const Schedule &schedule, const QString &summary,
+                                 bool thousandsOption) {
+    caption_ = caption;
+    timeHeader_ = timeHeader;
+    schedule_ = schedule;
+    thousands_ = thousandsOption;
+    years_ = GroupYears(schedule_);
+
+    keyFigures_.clear();
+    for (const QString &line : summary.split(QStringLiteral("\r\n"))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty()) keyFigures_ << trimmed;
+    }
+    const auto months = std::int32_t(std::min<std::size_t>(schedule_.rows.size(), INT32_MAX));
+    if (months > 0) {
+        const auto total = YearTotalTexts(years_, thousands_);
+        keyFigures_ << QStringLiteral("Laufzeit des Tilgungsverlaufs: ") +
+                           Q(TermText(months, months / 12))
+                    << QStringLiteral("Summe der Raten: ") + Q(total[2]) + QStringLiteral(" €") +
+                           QStringLiteral(", Zinsen: ") + Q(total[3]) + QStringLiteral(" €") +
+                           QStringLiteral(", Restschuld am Ende: ") + Q(total[6]) +
+                           QStringLiteral(" €");
+    }
+    KeyFiguresLabel->setText(keyFigures_.join(QLatin1Char('\n')));
+    EffRateLabel->setText(
+        months > 0 ? Q(EffectiveRateText(EffectiveRates(schedule_, schedule_.fixedMonths)))
+                   : QString());
+    FillYearGrid();
+    Chart->Show(schedule_, years_, thousands_);
+    for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
+        action->setEnabled(months > 0);
+}
+
+void TOverviewForm::FillYearGrid() {
+    const int rows = int(years_.years.size()) + 2;
+    YearGrid->BeginUpdate();
+    YearGrid->SetRowCount(rows);
+    int row = 1;
+    for (const YearRow &y : years_.years) {
+        const auto texts = YearRowTexts(y, thousands_);
+        for (std::size_t col = 0; col < texts.size(); ++col)
+            YearGrid->SetCell(int(col), row, Q(texts[col]));
+        ++row;
+    }
+    const auto total = YearTotalTexts(years_, thousands_);
+    for (std::size_t col = 0; col < total.size(); ++col)
+        YearGrid->SetCell(int(col), row, Q(total[col]));
+    YearGrid->EndUpdate();
+}
+
+void TOverviewForm::TableFilled() {
+    const TTableForm *table = Forms().TableForm;
+    QString summary;
+    if (ScheduleProducer *producer = table->ShownProducer()) {
+        try {
+            summary = QString::fromStdString(producer->SummaryText());
+        } catch (const ConversionError &) {
+            // A special repayment that is no number: the table's summary reports it when
+            // asked; the overview shows the schedule without the inputs.
+        }
+    }
+    const bool thousands = Forms().MainForm && Forms().MainForm->Thousands();
+    ShowSchedule(table->windowTitle(), table->StringGrid1->Cells(0, 0), table->ShownSchedule(),
+                 summary, thousands);
+}
+
+ReportContent TOverviewForm::Report() const {
+    ReportContent content;
+    content.title = caption_;
+    content.date = platform::desktop().Today().toString(QStringLiteral("dd.MM.yyyy"));
+    content.keyFigures = keyFigures_;
+    content.effectiveRate = EffRateLabel->text();
+    content.chart = ChartImage(Chart);
+    content.years = years_;
+    content.schedule = schedule_;
+    content.timeHeader = timeHeader_;
+    content.thousandsOption = thousands_;
+    return content;
+}
+
+bool TOverviewForm::WritePdf(const QString &path) {
+    const ReportContent content = Report();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(content.title);
+        writer.setCreator(QStringLiteral("Tilgora"));
+        PrepareReportPage(writer);
+        pages = DrawWithProgress(writer, content, this);
+    }
+    if (pages == 0) return false;
+    return files::WriteFileAtomically(path, buffer.data());
+}
+
+void TOverviewForm::PdfExport1Click() {
+    if (schedule_.rows.empty()) return;
+    const std::optional<QString> path =
+        files::AskExportPath(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
+                             QStringLiteral(".pdf"));
+    if (!path) return;
+    if (!WritePdf(*path)) platform::ShowMessage(MsgNoFileAccess());
+}
+
+void TOverviewForm::Drucken1Click() {
+    if (schedule_.rows.empty()) return;
+    const ReportContent content = Report();
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareReportPage(printer);
+    printer.setDocName(content.title);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Druckvorschau"));
+    // Only what works here: no page setup (the report is always A4 portrait).
+    const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    for (QAction *action : preview.findChildren<QAction *>())
+        if (action->text() == pageSetup || action->text() == QLatin1String("Page setup"))
+            action->setVisible(false);
+    // No progress dialog here: its event processing would let the preview paint pages that
+    // are still being recorded.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&content](QPrinter *target) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        DrawReport(*target, content);
+        QApplication::restoreOverrideCursor();
+    });
+    platform::desktop().RunModal(&preview);
+}
+
+void TOverviewForm::Kopieren1Click() {
+    QString text;
+    for (int row = 0; row < YearGrid->RowCount(); ++row) {
+        for (int col = 0; col < YearGrid->ColCount(); ++col) {
+            text += YearGrid->Cells(col, row);
+            text += QLatin1Char('\t');
+        }
+        text += QLatin1String("\r\n");
+    }
+    platform::desktop().SetClipboardText(text);
+    platform::ShowMessage(
+        {BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/schedulerow.h"
+#include "core/yeartable.h"
+#include "overviewreport.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "ui_overviewunit.h"
+
+#include <QMainWindow>
+
+// The overview of the schedule the table window shows: key figures, effective annual rate,
+// chart, yearly table, and the printed or PDF report of it all.
+class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewForm {
+    Q_OBJECT
+  public:
+    explicit TOverviewForm(QWidget *parent = nullptr);
+    ~TOverviewForm() override;
+
+    // Shows a schedule as the table window shows it: its caption (the report's title),
+    // the header of its time column, its rows and the summary of its inputs.
+    void ShowSchedule(const QString &caption, const QString &timeHeader,
+                      const tilgora::Schedule &schedule, const QString &summary,
+                      bool thousandsOption);
+    // The table window was filled: show what it shows now.
+    void TableFilled();
+
+    // Everything the report shows of the schedule shown now.
+    ReportContent Report() const;
+    // Writes the report as PDF; false when it could not be written (or was stopped).
+    bool WritePdf(const QString &path);
+
+    void Drucken1Click();
+    void PdfExport1Click();
+    void Kopieren1Click();
+
+  private:
+    void FormCreate();
+    void ConnectHandlers();
+    void FillYearGrid();
+
+    QString caption_;
+    QString timeHeader_;
+    tilgora::Schedule schedule_;
+    tilgora::YearTable years_;
+    QStringList keyFigures_;
+    bool thousands_ = false;
+};
