@@ -8,6 +8,7 @@
 #include "filterunit.h"
 #include "mainunit.h"
 #include "memounit.h"
+#include "planunit.h"
 #include "platform/desktop.h"
 #include "registry.h"
 #include "sotierunit.h"
@@ -67,12 +68,14 @@ void CreateForms() {
     f.SotiErForm = new TSotiErForm;
     f.ZBForm = new TZBForm;
     f.ZusForm = new TZusForm;
+    f.PlanForm = new TPlanForm;
 }
 
 void DestroyForms() {
     FormRegistry &f = Forms();
     // Each window writes its own settings section when it is destroyed; the main window
     // goes last, as the others still consult its settings.
+    delete f.PlanForm;
     delete f.ZusForm;
     delete f.ZBForm;
     delete f.SotiErForm;

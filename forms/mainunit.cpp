@@ -16,6 +16,7 @@
 #include "files/textfile.h"
 #include "memounit.h"
 #include "opunit.h"
+#include "planunit.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
@@ -126,6 +127,7 @@ void TMainForm::ConnectHandlers() {
         {HelpMemo, &TMainForm::HelpMemoClick},
         {Menu1Readme, &TMainForm::Menu1ReadmeClick},
         {Menu1About, &TMainForm::Menu1AboutClick},
+        {Sondertilgungsplan1, &TMainForm::Sondertilgungsplan1Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -499,6 +501,14 @@ void TMainForm::Sondertilgung1Click() {
     const int mode = Mode();
     if (!UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
     Forms().SotiForm->Show();
+}
+
+// Opened after the same checks as "Sondertilgung...".
+void TMainForm::Sondertilgungsplan1Click() {
+    if (!CheckMainInputs()) return;
+    const int mode = Mode();
+    if (!UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    Forms().PlanForm->Show();
 }
 
 void TMainForm::Nebenkosten1Click() {

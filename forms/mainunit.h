@@ -36,6 +36,7 @@ class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
     void Sondertilgung1Click();
     void Nebenkosten1Click();
     void Laufzeiten1Click();
+    void Sondertilgungsplan1Click();
     void Kopieren1Click();
     void Export1Click();
     void Import1Click();

@@ -14,6 +14,7 @@ class TSotiForm;
 class TSotiErForm;
 class TZBForm;
 class TZusForm;
+class TPlanForm;
 
 struct FormRegistry {
     TMainForm *MainForm = nullptr;
@@ -28,6 +29,7 @@ struct FormRegistry {
     TSotiErForm *SotiErForm = nullptr;
     TZBForm *ZBForm = nullptr;
     TZusForm *ZusForm = nullptr;
+    TPlanForm *PlanForm = nullptr;
 };
 
 FormRegistry &Forms();
