@@ -169,8 +169,7 @@ PlanDue DueInMonth(const std::vector<PlanEntry> &entries, std::int64_t month) {
 }
 
 PlanResult CalcSpecialRepaymentPlan(double amount, double rate, double repayment,
-                                    const std::vector<PlanEntry> &entries,
-                                    std::int32_t termYears) {
+                                    const std::vector<PlanEntry> &entries, std::int32_t termYears) {
     PlanResult res;
     const double M = Instalment(rate, repayment, amount);
     const std::int64_t limit = 12 * std::int64_t(termYears);
@@ -288,8 +287,8 @@ std::string PlanLimitText(const PlanLimitCheck &check, bool calendarYears, bool 
     const std::size_t shown = 6;
     for (std::size_t k = 0; k < check.over.size() && k < shown; ++k) {
         if (k > 0) text += ", ";
-        text += (calendarYears ? "" : "Jahr ") + GeneralNumberText(ext(check.over[k].year)) +
-                " (" + FormatAmount(check.over[k].sum, thousandsOption) + " €)";
+        text += (calendarYears ? "" : "Jahr ") + GeneralNumberText(ext(check.over[k].year)) + " (" +
+                FormatAmount(check.over[k].sum, thousandsOption) + " €)";
     }
     if (check.over.size() > shown)
         text += " und " + GeneralNumberText(ext(check.over.size() - shown)) + " weitere";
@@ -299,15 +298,16 @@ std::string PlanLimitText(const PlanLimitCheck &check, bool calendarYears, bool 
 std::string PlanSummary(const std::string &amount, const std::string &rate,
                         const std::string &repayment, const std::vector<std::string> &entries,
                         const std::string &limit) {
-    std::string text = "Berechnung mit Sondertilgungsplan " + kBreak + kBreak + "Betrag: " + amount +
-                       " €" + kBreak + "Zins p.a.: " + rate + " %" + kBreak +
+    std::string text = "Berechnung mit Sondertilgungsplan " + kBreak + kBreak +
+                       "Betrag: " + amount + " €" + kBreak + "Zins p.a.: " + rate + " %" + kBreak +
                        "Tilgung p.a.: " + repayment + " % " + kBreak;
-    if (entries.empty()) text += "Sondertilgungsplan: keine Einträge";
-    else text += "Sondertilgungsplan:";
+    if (entries.empty())
+        text += "Sondertilgungsplan: keine Einträge";
+    else
+        text += "Sondertilgungsplan:";
     for (const std::string &entry : entries)
         text += kBreak + "\u2022 " + entry;
-    if (!limit.empty())
-        text += kBreak + "Höchstens " + limit + " % des Darlehensbetrags pro Jahr";
+    if (!limit.empty()) text += kBreak + "Höchstens " + limit + " % des Darlehensbetrags pro Jahr";
     return text + "  ";
 }
 

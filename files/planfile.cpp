@@ -77,8 +77,7 @@ std::optional<PlanFile> ParsePlanFile(const QStringList &lines) {
     qsizetype n = lines.size();
     while (n > 0 && lines[n - 1].isEmpty())
         --n; // blank lines at the end
-    if (n < 2 || n - 2 > kMaxPlanEntries || lines[0] != kHeader ||
-        !lines[1].startsWith(kLimitKey))
+    if (n < 2 || n - 2 > kMaxPlanEntries || lines[0] != kHeader || !lines[1].startsWith(kLimitKey))
         return std::nullopt;
     PlanFile plan;
     const QString limit = lines[1].mid(kLimitKey.size());

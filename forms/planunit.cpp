@@ -66,10 +66,14 @@ void TPlanForm::ConnectHandlers() {
     On(PlanGrid, &QTableWidget::itemSelectionChanged, this, [this] { PlanGridSelect(); });
     On(LimitEdit, &platform::TEdit::Change, this, [this] { LimitEditChange(); });
     const std::pair<QPushButton *, void (TPlanForm::*)()> buttons[] = {
-        {AddButton, &TPlanForm::AddButtonClick},   {ChangeButton, &TPlanForm::ChangeButtonClick},
-        {RemoveButton, &TPlanForm::RemoveButtonClick}, {CalcButton, &TPlanForm::CalcButtonClick},
-        {TableButton, &TPlanForm::TableButtonClick},   {SaveButton, &TPlanForm::SaveButtonClick},
-        {LoadButton, &TPlanForm::LoadButtonClick},     {CloseButton, &TPlanForm::CloseButtonClick},
+        {AddButton, &TPlanForm::AddButtonClick},
+        {ChangeButton, &TPlanForm::ChangeButtonClick},
+        {RemoveButton, &TPlanForm::RemoveButtonClick},
+        {CalcButton, &TPlanForm::CalcButtonClick},
+        {TableButton, &TPlanForm::TableButtonClick},
+        {SaveButton, &TPlanForm::SaveButtonClick},
+        {LoadButton, &TPlanForm::LoadButtonClick},
+        {CloseButton, &TPlanForm::CloseButtonClick},
     };
     for (auto [button, handler] : buttons)
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -272,9 +276,8 @@ void TPlanForm::CalcButtonClick() {
     const bool dateMode = DateMode();
     c.labels = m->Menu1oTbeginn->isChecked() ? LabelKind::Elapsed : LabelKind::Calendar;
     // Months given as month and year count from the start date, whichever labels are on.
-    const bool anyCalendar = std::any_of(items_.begin(), items_.end(), [](const PlanItem &i) {
-        return i.first.calendar;
-    });
+    const bool anyCalendar = std::any_of(items_.begin(), items_.end(),
+                                         [](const PlanItem &i) { return i.first.calendar; });
     if (dateMode || anyCalendar) c.start = StartOfLoan();
     for (std::size_t k = 0; k < items_.size(); ++k) {
         const PlanEntry entry = ToLoanMonths(items_[k], c.start);
@@ -304,9 +307,9 @@ void TPlanForm::CalcButtonClick() {
     write(withoutFields, without.loan);
     const std::int32_t d = without.loan.months - with.loan.months;
     Edit21->SetText(ToQ(TermText(d, d / 12)));
-    Edit22->SetText(
-        money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
+    Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
 
+    ShowItems(); // in the present amount format
     if (limit) {
         const std::optional<StartDate> calendar =
             dateMode ? std::optional<StartDate>(c.start) : std::nullopt;

@@ -49,15 +49,15 @@ class SpecialPlanTest : public QObject {
         QTest::newRow("no special") << 100000.0 << 4.0 << 2.0 << 0.0 << 10000 << none;
         QTest::newRow("term limit 10") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10 << none;
         QTest::newRow("term limit 0") << 100000.0 << 4.0 << 2.0 << 5000.0 << 0 << none;
-        QTest::newRow("December, start July") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000
-                                              << OptMonth(7);
+        QTest::newRow("December, start July")
+            << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << OptMonth(7);
         QTest::newRow("start January") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << OptMonth(1);
-        QTest::newRow("start December") << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000
-                                        << OptMonth(12);
+        QTest::newRow("start December")
+            << 100000.0 << 4.0 << 2.0 << 5000.0 << 10000 << OptMonth(12);
         QTest::newRow("special pays the rest") << 10000.0 << 5.0 << 5.0 << 9500.0 << 10000 << none;
         QTest::newRow("95 %") << 100000.0 << 5.0 << 1.0 << 95000.0 << 10000 << OptMonth(3);
-        QTest::newRow("negative rate") << 250000.0 << -2.0 << 5.0 << 10000.0 << 10000
-                                       << OptMonth(12);
+        QTest::newRow("negative rate")
+            << 250000.0 << -2.0 << 5.0 << 10000.0 << 10000 << OptMonth(12);
         QTest::newRow("odd values") << 123456.78 << 3.75 << 1.25 << 2500.5 << 25 << OptMonth(3);
         QTest::newRow("longest schedule") << 1000.0 << 0.0 << 0.1 << 0.01 << 10000 << none;
     }
@@ -137,11 +137,11 @@ class SpecialPlanTest : public QObject {
             << "10000,00"
             << "0,00"
             << "12:1500 24:1000 36:1000 48:1000";
-        QTest::newRow("after payoff") << 10000.0 << 0.0 << 12.0 << Plan{Once(101, 5000)} << 10000
-                                      << 100 << 8 << "0,00"
-                                      << "10000,00"
-                                      << "0,00"
-                                      << "";
+        QTest::newRow("after payoff")
+            << 10000.0 << 0.0 << 12.0 << Plan{Once(101, 5000)} << 10000 << 100 << 8 << "0,00"
+            << "10000,00"
+            << "0,00"
+            << "";
         // 9000 left after month 10; 9500 overshoots by 500, taken back from the sum.
         QTest::newRow("entry pays the rest")
             << 10000.0 << 0.0 << 12.0 << Plan{Once(10, 9500), Once(11, 100)} << 10000 << 10 << 0
@@ -149,19 +149,19 @@ class SpecialPlanTest : public QObject {
             << "10000,00"
             << "0,00"
             << "10:9500";
-        QTest::newRow("term limit") << 10000.0 << 0.0 << 12.0 << Plan{Yearly(6, 1000)} << 1 << 12
-                                    << 1 << "0,00"
-                                    << "2200,00"
-                                    << "7800,00"
-                                    << "6:1000";
+        QTest::newRow("term limit")
+            << 10000.0 << 0.0 << 12.0 << Plan{Yearly(6, 1000)} << 1 << 12 << 1 << "0,00"
+            << "2200,00"
+            << "7800,00"
+            << "6:1000";
         // A one-off in month 12 and a yearly entry from 24 are the yearly 5000 of the
         // special repayment example: 11 years, 10 months; interest 25814,27.
-        QTest::newRow("split yearly") << 100000.0 << 4.0 << 2.0
-                                      << Plan{Once(12, 5000), Yearly(24, 5000)} << 10000 << 142
-                                      << 11 << "25814,27"
-                                      << "100000,00"
-                                      << "0,00"
-                                      << "";
+        QTest::newRow("split yearly")
+            << 100000.0 << 4.0 << 2.0 << Plan{Once(12, 5000), Yearly(24, 5000)} << 10000 << 142
+            << 11 << "25814,27"
+            << "100000,00"
+            << "0,00"
+            << "";
     }
 
     void plans() {
@@ -209,8 +209,10 @@ class SpecialPlanTest : public QObject {
         QTest::addColumn<QString>("marked");
         // Months 2 and 3 from November 2024 lie in 2024 and 2025, both in the first year
         // of the loan.
-        QTest::newRow("loan years") << false << "1:1600" << "110";
-        QTest::newRow("calendar years") << true << "" << "000";
+        QTest::newRow("loan years") << false << "1:1600"
+                                    << "110";
+        QTest::newRow("calendar years") << true << ""
+                                        << "000";
     }
 
     void limitByYear() {
@@ -234,8 +236,9 @@ class SpecialPlanTest : public QObject {
     void limitText() {
         PlanLimitCheck check;
         check.limit = 5000;
-        QCOMPARE(Text(PlanLimitText(check, true, true)),
-                 QStringLiteral("Alle Jahre innerhalb der Grenze von 5.000,00 € pro Kalenderjahr."));
+        QCOMPARE(
+            Text(PlanLimitText(check, true, true)),
+            QStringLiteral("Alle Jahre innerhalb der Grenze von 5.000,00 € pro Kalenderjahr."));
         check.over = {{2028, 7000}, {2031, 20000}};
         QCOMPARE(Text(PlanLimitText(check, true, false)),
                  QStringLiteral("Grenze von 5000,00 € pro Kalenderjahr überschritten: "

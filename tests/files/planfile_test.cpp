@@ -1,5 +1,5 @@
-#include "files/planfile.h"
 #include "filebytes.h"
+#include "files/planfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,9 +48,9 @@ class PlanFileTest : public QObject {
         const PlanFile plan{{Item(PlanKind::Once, Cal(3, 2028), {}, 5000),
                              Item(PlanKind::Yearly, Loan(12), Loan(120), A("1000,5"))},
                             2.5};
-        QCOMPARE(files::PlanFileBytes(plan), Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;2,5",
-                                                    "einmalig;03.2028;;5000,00",
-                                                    "j\xe4hrlich;12;120;1000,50"}));
+        QCOMPARE(files::PlanFileBytes(plan),
+                 Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;2,5", "einmalig;03.2028;;5000,00",
+                        "j\xe4hrlich;12;120;1000,50"}));
     }
 
     void roundTrip_data() {
@@ -67,10 +67,9 @@ class PlanFileTest : public QObject {
         PlanFile largest;
         largest.limit = 0.01;
         for (int k = 0; k < kMaxPlanEntries; ++k)
-            largest.items.push_back(k % 2 ? Item(PlanKind::Yearly, Loan(1), Loan(kMaxPlanMonth),
-                                                 kMaxPlanAmount)
-                                          : Item(PlanKind::Once, Cal(12, kMaxPlanYear), {},
-                                                 A("999999999999,99")));
+            largest.items.push_back(
+                k % 2 ? Item(PlanKind::Yearly, Loan(1), Loan(kMaxPlanMonth), kMaxPlanAmount)
+                      : Item(PlanKind::Once, Cal(12, kMaxPlanYear), {}, A("999999999999,99")));
         QTest::newRow("largest") << largest;
     }
 
@@ -88,17 +87,16 @@ class PlanFileTest : public QObject {
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("other version") << Lines({"Tilgora-Sondertilgungsplan;2", "Grenze;"});
         QTest::newRow("no limit line") << Lines({"Tilgora-Sondertilgungsplan;1"});
-        QTest::newRow("limit above 100")
-            << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;100,5"});
+        QTest::newRow("limit above 100") << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;100,5"});
         QTest::newRow("limit 0") << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;0"});
         QTest::newRow("three fields")
             << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;3;5000"});
         QTest::newRow("unknown kind")
             << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "monatlich;3;;5000"});
-        QTest::newRow("month 0")
-            << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;0;;5000"});
-        QTest::newRow("month 13")
-            << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;13.2028;;5000"});
+        QTest::newRow("month 0") << Lines(
+            {"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;0;;5000"});
+        QTest::newRow("month 13") << Lines(
+            {"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;13.2028;;5000"});
         QTest::newRow("one-off with last month")
             << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;3;9;5000"});
         QTest::newRow("last before first")
@@ -109,8 +107,8 @@ class PlanFileTest : public QObject {
             << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;3;;-1"});
         QTest::newRow("amount no number")
             << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;3;;1.000,00"});
-        QTest::newRow("blank line inside") << Lines(
-            {"Tilgora-Sondertilgungsplan;1", "Grenze;", "", "einmalig;3;;1"});
+        QTest::newRow("blank line inside")
+            << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "", "einmalig;3;;1"});
         QByteArray tooMany = Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;"});
         for (int k = 0; k <= kMaxPlanEntries; ++k)
             tooMany += "einmalig;3;;1\r\n";

@@ -86,7 +86,7 @@ class PlanUnitTest : public QObject {
         QTest::newRow("amount too small")
             << "999" << 0 << false << "Betrag außerhalb des gültigen Bereichs.";
         QTest::newRow("term in months")
-            << "100000" << 1 << true << "Für diese Berechnung Laufzeit in Jahren angeben.";
+            << "100000" << 3 << true << "Für diese Berechnung Laufzeit in Jahren angeben.";
         QTest::newRow("opens") << "100000" << 0 << true << "";
     }
 
@@ -129,7 +129,8 @@ class PlanUnitTest : public QObject {
         QCOMPARE(p->FirstEdit->text(), QStringLiteral("12"));
         QCOMPARE(p->LastEdit->text(), QStringLiteral("120"));
         QCOMPARE(p->AmountEdit->text(), QStringLiteral("1000,50"));
-        Type(p->LastEdit, QString());
+        p->LastEdit->selectAll();
+        QTest::keyClick(p->LastEdit, Qt::Key_Delete);
         Type(p->AmountEdit, QStringLiteral("2000"));
         Click(p->ChangeButton);
         QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00", "jährlich|12||2000,00"}));
@@ -227,8 +228,9 @@ class PlanUnitTest : public QObject {
         Type(Plan()->LimitEdit, QStringLiteral("9"));
         QVERIFY(!Plan()->RowMarked(0));
         Click(Plan()->CalcButton);
-        QCOMPARE(Plan()->MessageLabel->text(),
-                 QStringLiteral("Alle Jahre innerhalb der Grenze von 9000,00 € pro Darlehensjahr."));
+        QCOMPARE(
+            Plan()->MessageLabel->text(),
+            QStringLiteral("Alle Jahre innerhalb der Grenze von 9000,00 € pro Darlehensjahr."));
         QVERIFY(!Plan()->RowMarked(1));
 
         Type(Plan()->LimitEdit, QStringLiteral("101"));
@@ -247,8 +249,9 @@ class PlanUnitTest : public QObject {
         app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/plan.txt"));
         Click(Plan()->SaveButton);
         QCOMPARE(app.desktop.saveRequests.back().filter, QStringLiteral("stp-Dateien (*.stp)"));
-        QCOMPARE(FileBytes(path), QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;5\r\n"
-                                             "einmalig;27;;5000,00\r\nj\xe4hrlich;12;120;1000,00\r\n"));
+        QCOMPARE(FileBytes(path),
+                 QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;5\r\n"
+                            "einmalig;27;;5000,00\r\nj\xe4hrlich;12;120;1000,00\r\n"));
 
         // Overwriting asks first; "Abbrechen" writes nothing.
         Click(Plan()->RemoveButton); // nothing selected: nothing removed

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Picks the Land by typing its first letters into the closed choice, as with the keyboard.
+// Picks the Land by typing its first letters into the closed choice, as with the keyboard
+// (after a pause, so the letters start a new search).
 void Choose(QComboBox *box, const QString &land) {
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
     box->setFocus();
     Type(box, land);
 }
@@ -28,7 +30,8 @@ class TransferTaxTest : public QObject {
         QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(box->toolTip(), QStringLiteral("Stand: 01.07.2025"));
         QCOMPARE(box->itemText(15), QStringLiteral("Thüringen"));
-        QCOMPARE(box->itemData(15, Qt::ToolTipRole).toString(), QStringLiteral("Stand: 01.01.2024"));
+        QCOMPARE(box->itemData(15, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Stand: 01.01.2024"));
     }
 
     // The costs example with the Land chosen instead of typing 6,5; a transfer tax
