@@ -43,6 +43,7 @@ TPlanForm::TPlanForm(QWidget *parent) : platform::Form<QDialog>(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
     PlanGrid->verticalHeader()->setVisible(false);
+    PlanGrid->verticalHeader()->setDefaultSectionSize(20);
     PlanGrid->horizontalHeader()->setStretchLastSection(true);
     PlanGrid->setColumnWidth(0, 90);
     PlanGrid->setColumnWidth(1, 100);
