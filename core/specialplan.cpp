@@ -2,6 +2,7 @@
 
 #include "core/annuity.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -186,9 +187,11 @@ PlanResult CalcSpecialRepaymentPlan(double amount, double rate, double repayment
         if (i == 12 * (std::int64_t(j) + 1)) ++j;
         const PlanDue due = DueInMonth(entries, i);
         if (due.any) {
+            // What is really paid: nothing once the instalment repaid the loan, at most
+            // the rest of the debt.
+            if (R > 0) res.booked.emplace_back(i, double(std::min(due.sum, ext(R))));
             R = double(ext(R) - due.sum);
             Tsum = double(ext(Tsum) + due.sum);
-            res.booked.emplace_back(i, double(due.sum));
         }
         if (i >= limit || R <= 0 || stalled || i == INT32_MAX) break;
     }

@@ -103,7 +103,8 @@ PlanDue DueInMonth(const std::vector<PlanEntry> &entries, std::int64_t month);
 
 struct PlanResult {
     SpecialRepaymentResult loan;
-    // The months with a booking and what was booked, in month order.
+    // The months with a special repayment and what it paid (at most the debt left after
+    // the instalment), in month order.
     std::vector<std::pair<std::int32_t, double>> booked;
 };
 

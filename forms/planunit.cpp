@@ -332,6 +332,18 @@ void TPlanForm::TableButtonClick() {
     // The schedule goes to the table window through its one fill call.
 }
 
+std::string TPlanForm::SummaryText() const {
+    if (!calculated_) return {};
+    const Calculated &c = *calculated_;
+    const bool sep = Forms().MainForm->Thousands();
+    std::vector<std::string> entries;
+    for (const PlanItem &item : c.items)
+        entries.push_back(PlanItemText(item, sep));
+    return PlanSummary(FormatAmount(CentRound(c.amount), sep), GeneralNumberText(c.rate),
+                       GeneralNumberText(c.repayment), entries,
+                       c.limit ? GeneralNumberText(*c.limit) : std::string());
+}
+
 void TPlanForm::SaveButtonClick() {
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;

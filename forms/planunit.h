@@ -2,6 +2,7 @@
 
 #include "core/specialplan.h"
 #include "platform/form.h"
+#include "scheduleproducer.h"
 #include "ui_planunit.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@
 
 // The main loan with a plan of special repayments: one-off and yearly amounts, an
 // optional contract limit per year, the results beside the loan without the plan.
-class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm {
+class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public ScheduleProducer {
     Q_OBJECT
   public:
     explicit TPlanForm(QWidget *parent = nullptr);
@@ -27,6 +28,9 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm {
     void SaveButtonClick();
     void LoadButtonClick();
     void CloseButtonClick();
+
+    bool ScheduleCurrent() const override { return resultsCurrent_ && scheduleCurrent_; }
+    std::string SummaryText() const override;
 
     const std::vector<tilgora::PlanItem> &Items() const { return items_; }
     // The list row is marked: its entry is booked in a year over the limit.

@@ -142,13 +142,20 @@ class SpecialPlanTest : public QObject {
             << "10000,00"
             << "0,00"
             << "";
-        // 9000 left after month 10; 9500 overshoots by 500, taken back from the sum.
+        // 9000 left after month 10; 9500 overshoots by 500, taken back from the sum, and
+        // only 9000 count as paid.
         QTest::newRow("entry pays the rest")
             << 10000.0 << 0.0 << 12.0 << Plan{Once(10, 9500), Once(11, 100)} << 10000 << 10 << 0
             << "0,00"
             << "10000,00"
             << "0,00"
-            << "10:9500";
+            << "10:9000";
+        // The instalment of month 100 repays the loan: the entry is taken back at once.
+        QTest::newRow("due in the payoff month")
+            << 10000.0 << 0.0 << 12.0 << Plan{Once(100, 500)} << 10000 << 100 << 8 << "0,00"
+            << "10000,00"
+            << "0,00"
+            << "";
         QTest::newRow("term limit")
             << 10000.0 << 0.0 << 12.0 << Plan{Yearly(6, 1000)} << 1 << 12 << 1 << "0,00"
             << "2200,00"
