@@ -22,16 +22,11 @@ BENCHMARK(BM_CalcLongestLoan);
 // The schedule with every cell formatted, as the table fill does.
 static void BM_LongestScheduleFormatted(benchmark::State &state) {
     for (auto _ : state) {
-        const SpecialSchedule s = SpecialRepaymentSchedule(1000, 0, 0.1, 0, {});
+        const Schedule s = SpecialRepaymentSchedule(1000, 0, 0.1, 0, {});
         std::size_t chars = 0;
-        for (const SpecialScheduleRow &r : s.rows) {
-            chars += FormatAmount(r.balance, false).size();
-            chars += FormatAmount(CentRound(r.interest), false).size();
-            chars += FormatAmount(CentRound(r.repayment), false).size();
-            chars += FormatAmount(CentRound(r.interestSum), false).size();
-            chars += FormatAmount(CentRound(r.repaymentSum), false).size();
-            chars += FormatAmount(CentRound(r.remaining), false).size();
-        }
+        for (const MonthRow &r : s.rows)
+            for (const std::string &text : RowTexts(s.labels, r, false))
+                chars += text.size();
         benchmark::DoNotOptimize(chars);
         state.counters["months"] = double(s.rows.size());
     }

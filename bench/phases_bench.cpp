@@ -40,15 +40,15 @@ BENCHMARK(BM_TableButton)->Unit(benchmark::kMillisecond);
 void BM_ScheduleTexts(benchmark::State &state) {
     tilgora::PhaseScheduleSetup s;
     s.run.amount = 250000;
+    s.labels = tilgora::LabelKind::MonthNumber;
     for (int n = 0; n < 4; ++n) {
         s.run.phases[std::size_t(n)] = {true, 5.0 - n, 0, 1200};
         s.included[std::size_t(n)] = true;
     }
     for (auto _ : state) {
         const tilgora::PhaseSchedule built = tilgora::BuildPhaseSchedule(s);
-        tilgora::PhaseClock clock(tilgora::LabelKind::MonthNumber, 1, 0);
-        for (const tilgora::PhaseRow &row : built.rows)
-            benchmark::DoNotOptimize(tilgora::PhaseRowTexts(row, clock.Next(), true));
+        for (const tilgora::MonthRow &row : built.rows)
+            benchmark::DoNotOptimize(tilgora::RowTexts(built.labels, row, true));
     }
 }
 BENCHMARK(BM_ScheduleTexts)->Unit(benchmark::kMillisecond);

@@ -24,9 +24,10 @@ void CoreSchedule(benchmark::State &state) {
     in.labels = tilgora::LabelKind::Elapsed;
     std::size_t rows = 0;
     for (auto _ : state) {
-        std::vector<tilgora::ScheduleRow> schedule = tilgora::MainSchedule(in);
-        rows = schedule.size();
-        benchmark::DoNotOptimize(schedule.data());
+        const tilgora::Schedule schedule = tilgora::MainSchedule(in);
+        rows = schedule.rows.size();
+        for (const tilgora::MonthRow &row : schedule.rows)
+            benchmark::DoNotOptimize(tilgora::RowTexts(schedule.labels, row, false));
     }
     state.counters["rows"] = double(rows);
 }

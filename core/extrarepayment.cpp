@@ -14,19 +14,23 @@ struct YearlyPayment {
     std::optional<std::int32_t> startMonth;
     std::int32_t years = 0;
 
-    // Applies the payment due after the month to the balance and, if given, the sum.
-    void After(std::int32_t month, double &balance, double *repaymentSum) {
+    // Applies the payment due after the month to the balance and, if given, the sum;
+    // true when one was due.
+    bool After(std::int32_t month, double &balance, double *repaymentSum) {
         const std::int64_t yearEnd = 12 * (std::int64_t(years) + 1);
-        if (startMonth && month == yearEnd - *startMonth + 1) Pay(balance, repaymentSum);
+        bool paid = false;
+        if (startMonth && month == yearEnd - *startMonth + 1) paid = Pay(balance, repaymentSum);
         if (month == yearEnd) {
             ++years;
-            if (!startMonth) Pay(balance, repaymentSum);
+            if (!startMonth) paid = Pay(balance, repaymentSum);
         }
+        return paid;
     }
 
-    void Pay(double &balance, double *repaymentSum) const {
+    bool Pay(double &balance, double *repaymentSum) const {
         balance = double(ext(balance) - special);
         if (repaymentSum) *repaymentSum = double(ext(*repaymentSum) + special);
+        return true;
     }
 };
 
@@ -65,11 +69,12 @@ SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double r
     return res;
 }
 
-SpecialSchedule SpecialRepaymentSchedule(double amount, double rate, double repayment,
-                                         double special, std::optional<std::int32_t> startMonth) {
-    SpecialSchedule schedule;
+Schedule SpecialRepaymentSchedule(double amount, double rate, double repayment, double special,
+                                  std::optional<std::int32_t> startMonth, std::int64_t startYear) {
+    Schedule schedule;
+    schedule.labels = startMonth ? LabelKind::Calendar : LabelKind::Elapsed;
+    MonthClock clock(schedule.labels, startMonth.value_or(1), startMonth ? startYear : 0);
     const double M = Instalment(rate, repayment, amount);
-    schedule.instalment = M;
     YearlyPayment yearly{special, startMonth};
     double R = amount, Zsum = 0, Tsum = 0;
     std::int32_t k = 0;
@@ -78,11 +83,14 @@ SpecialSchedule SpecialRepaymentSchedule(double amount, double rate, double repa
         const MonthStep step = StepMonth(R, rate, M);
         Zsum = double(ext(Zsum) + step.interest);
         Tsum = double(ext(Tsum) + step.repayment);
-        schedule.rows.push_back({R, step.interest, step.repayment, Zsum, Tsum, step.balance});
+        MonthRow &row = schedule.rows.emplace_back();
+        clock.Stamp(row);
+        SetAmounts(row, {R, M, CentRound(step.interest), CentRound(step.repayment), CentRound(Zsum),
+                         CentRound(Tsum), CentRound(step.balance)});
         stalled = !(step.balance < R);
         R = step.balance;
         ++k;
-        yearly.After(k, R, &Tsum);
+        if (yearly.After(k, R, &Tsum)) row.booked = special;
     } while (R > 0 && !stalled && k < kMaxSpecialScheduleMonths);
     return schedule;
 }

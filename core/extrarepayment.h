@@ -2,6 +2,7 @@
 // The main loan with a yearly special repayment on top of the monthly instalments.
 
 #include "core/numbers.h"
+#include "core/schedulerow.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,26 +26,13 @@ SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double r
                                             double special, std::int32_t termYears,
                                             std::optional<std::int32_t> startMonth);
 
-// One month of the schedule; the values are the stored doubles, unrounded.
-struct SpecialScheduleRow {
-    double balance;      // debt at the start of the month
-    double interest;     // Z
-    double repayment;    // T
-    double interestSum;  // running sum of Z
-    double repaymentSum; // running sum of T and of the special repayments made before
-    double remaining;    // debt after the instalment, before a special repayment
-};
-
-struct SpecialSchedule {
-    double instalment = 0;
-    std::vector<SpecialScheduleRow> rows;
-};
-
 // Longest schedule produced; real loans end far earlier (about 12,500 months at most).
 constexpr std::int32_t kMaxSpecialScheduleMonths = 120000;
 
 // Runs until the debt is repaid, without a term limit; the last row is not corrected.
-SpecialSchedule SpecialRepaymentSchedule(double amount, double rate, double repayment,
-                                         double special, std::optional<std::int32_t> startMonth);
+// Calendar labels from the start month and year in date mode, elapsed labels otherwise.
+Schedule SpecialRepaymentSchedule(double amount, double rate, double repayment, double special,
+                                  std::optional<std::int32_t> startMonth,
+                                  std::int64_t startYear = 0);
 
 } // namespace tilgora

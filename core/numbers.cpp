@@ -288,11 +288,4 @@ std::string TimeLabel(LabelKind kind, std::int32_t month, std::int32_t year) {
     return GeneralNumberText(ext(month));
 }
 
-std::int32_t MonthsOfYears(std::int64_t years) {
-    const std::int64_t m = years * 12;
-    if (m > INT32_MAX) return INT32_MAX;
-    if (m < INT32_MIN) return INT32_MIN;
-    return std::int32_t(m);
-}
-
 } // namespace tilgora

@@ -49,15 +49,4 @@ enum class LabelKind { Calendar, Elapsed, MonthNumber };
 // Time label of one schedule row; calendar and elapsed labels expect m already wrapped.
 std::string TimeLabel(LabelKind kind, std::int32_t month, std::int32_t year);
 
-// Advances the counters of a schedule's time column: wraps m above 12 into the next year.
-inline void WrapMonth(LabelKind kind, std::int32_t &month, std::int32_t &year) {
-    if (kind != LabelKind::MonthNumber && month > 12) {
-        ++year;
-        month = 1;
-    }
-}
-
-// 12 * n without overflow, saturated to the 32-bit range.
-std::int32_t MonthsOfYears(std::int64_t years);
-
 } // namespace tilgora

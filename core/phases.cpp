@@ -52,8 +52,10 @@ bool IsDecember(std::int64_t month, std::int64_t years, std::int32_t startMonth)
 }
 
 // Runs one phase's months until its end or until the debt is paid; at least one month.
-// onMonth sees each month's figures before the yearly special repayment is taken off.
-template <class OnMonth> void RunPhaseMonths(Ledger &l, const PhaseParams &p, OnMonth &&onMonth) {
+// onMonth sees each month's figures before the yearly special repayment is taken off;
+// onSpecial sees that repayment when it is booked.
+template <class OnMonth, class OnSpecial>
+void RunPhaseMonths(Ledger &l, const PhaseParams &p, OnMonth &&onMonth, OnSpecial &&onSpecial) {
     do {
         double interest, part;
         if (p.repayment != 0) {
@@ -72,12 +74,14 @@ template <class OnMonth> void RunPhaseMonths(Ledger &l, const PhaseParams &p, On
         if (p.yearly && p.dateMode && IsDecember(l.months, l.years, p.startMonth)) {
             l.debt = double(ext(l.debt) - p.yearlySpecial);
             l.repaid = double(ext(l.repaid) + p.yearlySpecial);
+            onSpecial(p.yearlySpecial);
         }
         if (std::int64_t(l.months) == 12 * (std::int64_t(l.years) + 1)) {
             ++l.years;
             if (p.yearly && !p.dateMode) {
                 l.debt = double(ext(l.debt) - p.yearlySpecial);
                 l.repaid = double(ext(l.repaid) + p.yearlySpecial);
+                onSpecial(p.yearlySpecial);
             }
         }
     } while (l.months < p.end && l.debt > 0);
@@ -131,7 +135,8 @@ bool RunPhases(const PhaseSetup &s, const PhaseEvents &events) {
     l.debt = s.amount;
     std::int32_t end = s.phases[0].months;
     PhaseParams p = ParamsOf(s, 0, end);
-    RunPhaseMonths(l, p, [](const PhaseRow &) {});
+    RunPhaseMonths(
+        l, p, [](const PhaseRow &) {}, [](double) {});
     PhaseResult previous = ResultOf(s, 0, s.amount, p.instalment, l);
     bool previousShown = previous.remainingShown;
     if (events.phaseDone) events.phaseDone(previous);
@@ -160,7 +165,8 @@ bool RunPhases(const PhaseSetup &s, const PhaseEvents &events) {
         }
         const double start = l.debt;
         p = ParamsOf(s, n, end);
-        RunPhaseMonths(l, p, [](const PhaseRow &) {});
+        RunPhaseMonths(
+            l, p, [](const PhaseRow &) {}, [](double) {});
         const PhaseResult result = ResultOf(s, n, start, p.instalment, l);
         previousShown = result.remainingShown;
         if (events.phaseDone) events.phaseDone(result);
@@ -185,10 +191,13 @@ std::string PhaseAmount(ext value, bool thousandsOption) {
     return FormatAmount(value, thousandsOption);
 }
 
+ext PhaseCents(ext value) {
+    if (!std::isfinite(value) || fabsl(value) >= 9.0e16L) return value;
+    return CentRound(value);
+}
+
 std::string PhaseCentAmount(ext value, bool thousandsOption) {
-    if (!std::isfinite(value) || fabsl(value) >= 9.0e16L)
-        return PhaseAmount(value, thousandsOption);
-    return FormatAmount(CentRound(value), thousandsOption);
+    return FormatAmount(PhaseCents(value), thousandsOption);
 }
 
 PhaseTexts FormatPhase(const PhaseResult &r, bool inMonths, bool thousandsOption) {
@@ -201,11 +210,26 @@ PhaseTexts FormatPhase(const PhaseResult &r, bool inMonths, bool thousandsOption
     return t;
 }
 
+MonthRow PhaseMonth(const PhaseRow &r) {
+    MonthRow row;
+    SetAmounts(row, {r.start, r.instalment, PhaseCents(r.interest), PhaseCents(r.repayment),
+                     PhaseCents(r.interestSum), PhaseCents(r.repaymentSum), PhaseCents(r.end)});
+    return row;
+}
+
 PhaseSchedule BuildPhaseSchedule(const PhaseScheduleSetup &setup) {
     const PhaseSetup &s = setup.run;
     PhaseSchedule out;
+    out.labels = setup.labels;
     out.rows.reserve(std::size_t(kPhaseCount) * kMaxPhaseMonths);
-    auto keep = [&out](const PhaseRow &row) { out.rows.push_back(row); };
+    MonthClock clock(setup.labels, s.startMonth, setup.startYear);
+    out.months.reserve(out.rows.capacity());
+    auto keep = [&](const PhaseRow &r) {
+        out.months.push_back(r);
+        MonthRow &row = out.rows.emplace_back(PhaseMonth(r));
+        clock.Stamp(row);
+    };
+    auto book = [&out](double special) { out.rows.back().booked += special; };
     Ledger l;
     l.debt = s.amount;
     std::int32_t end = 0;
@@ -218,12 +242,15 @@ PhaseSchedule BuildPhaseSchedule(const PhaseScheduleSetup &setup) {
                 const double special = s.special[std::size_t(n - 1)];
                 l.debt = double(ext(l.debt) - special);
                 l.repaid = double(ext(l.repaid) + special);
+                if (!out.rows.empty()) book(special);
             }
             const std::string &startText = s.startTexts[std::size_t(n)];
             if (s.editableStarts && !startText.empty() && l.debt > 0) {
                 l.debt = StartAmountOf(startText);
                 if (l.debt <= 0) {
                     out.rows.clear();
+                    out.months.clear();
+                    out.phaseEnds.clear();
                     out.refusedStart = n;
                     return out;
                 }
@@ -233,36 +260,11 @@ PhaseSchedule BuildPhaseSchedule(const PhaseScheduleSetup &setup) {
         }
         // Each phase ends at its cumulative end, which never passes 4 800 months.
         if (l.months >= end) continue;
-        RunPhaseMonths(l, ParamsOf(s, n, end), keep);
+        RunPhaseMonths(l, ParamsOf(s, n, end), keep, book);
         out.lastRow[std::size_t(n)] = l.months;
+        out.phaseEnds.push_back(out.rows.size() - 1);
     }
     return out;
-}
-
-std::array<std::string, 8> PhaseRowTexts(const PhaseRow &row, std::string label,
-                                         bool thousandsOption) {
-    return {std::move(label),
-            PhaseAmount(row.start, thousandsOption),
-            PhaseAmount(row.instalment, thousandsOption),
-            PhaseCentAmount(row.interest, thousandsOption),
-            PhaseCentAmount(row.repayment, thousandsOption),
-            PhaseCentAmount(row.interestSum, thousandsOption),
-            PhaseCentAmount(row.repaymentSum, thousandsOption),
-            PhaseCentAmount(row.end, thousandsOption)};
-}
-
-std::string PhaseClock::Next() {
-    if (kind_ != LabelKind::MonthNumber && month_ > 12) {
-        ++year_;
-        month_ = 1;
-    }
-    std::string label;
-    if (year_ >= INT32_MIN && year_ <= INT32_MAX)
-        label = TimeLabel(kind_, std::int32_t(month_), std::int32_t(year_));
-    else // only a calendar year typed at the very end of the range gets here
-        label = TwoDigits(std::int32_t(month_)) + " - " + GeneralNumberText(ext(year_));
-    ++month_;
-    return label;
 }
 
 } // namespace tilgora

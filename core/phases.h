@@ -4,6 +4,7 @@
 // step, so the schedule's figures always agree with the phase results.
 
 #include "core/numbers.h"
+#include "core/schedulerow.h"
 
 #include <array>
 #include <cstdint>
@@ -83,6 +84,8 @@ std::string PhaseTermText(std::int32_t months, std::int32_t years, bool inMonths
 // overflowed value stays readable, and one too large for whole cents is left unrounded.
 std::string PhaseAmount(ext value, bool thousandsOption);
 std::string PhaseCentAmount(ext value, bool thousandsOption);
+// The value such an amount shows: rounded to cents unless too large or not finite.
+ext PhaseCents(ext value);
 
 // Loan amounts above this would overflow the instalment's whole cents.
 constexpr double kMaxPhaseAmount = 1e15;
@@ -93,37 +96,26 @@ struct PhaseScheduleSetup {
     PhaseSetup run;
     // Phases 2 to 4 are written only when the last calculation computed them.
     std::array<bool, kPhaseCount> included{};
+    // The time column counts from run.startMonth and this year.
+    LabelKind labels = LabelKind::Elapsed;
+    std::int64_t startYear = 0;
 };
 
+// The figures of one month as the monthly step leaves them, before any rounding.
 struct PhaseRow {
     double start, instalment, interest, repayment, interestSum, repaymentSum, end;
 };
 
-struct PhaseSchedule {
-    std::vector<PhaseRow> rows;
+// A month's row as the table shows it.
+MonthRow PhaseMonth(const PhaseRow &row);
+
+struct PhaseSchedule : Schedule {
+    std::vector<PhaseRow> months;                    // the rows' figures before rounding
     std::array<std::int32_t, kPhaseCount> lastRow{}; // per phase, 0 when it has no rows
     int refusedStart = -1; // the phase whose start amount of zero or less ended the build
 };
 
 // At most 4 800 rows; the row count is known before a single row is written.
 PhaseSchedule BuildPhaseSchedule(const PhaseScheduleSetup &setup);
-
-// The eight cells of a schedule row; the time label comes from PhaseClock.
-std::array<std::string, 8> PhaseRowTexts(const PhaseRow &row, std::string label,
-                                         bool thousandsOption);
-
-// Time labels of the schedule rows: the counters advance after every row and wrap
-// before a row is labelled. The year runs in 64 bits, whatever start year was typed.
-class PhaseClock {
-  public:
-    PhaseClock(LabelKind kind, std::int32_t month, std::int64_t year)
-        : kind_(kind), month_(month), year_(year) {}
-    std::string Next();
-
-  private:
-    LabelKind kind_;
-    std::int64_t month_;
-    std::int64_t year_;
-};
 
 } // namespace tilgora

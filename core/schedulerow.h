@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace tilgora {
 // One month. The amounts are exactly the values the cells show: each is passed to
 // FormatAmount as it stands (a producer rounds to cents first where its schedule does).
 struct MonthRow {
-    std::int32_t month = 1; // time column: month counter (running number for month labels)
-    std::int64_t year = 0;  // time column: year counter (calendar year or elapsed years)
+    std::int32_t month = 1;  // time column: month counter (running number for month labels)
+    std::int64_t year = 0;   // time column: year counter (calendar year or elapsed years)
     double start = 0;        // "Betrag": the debt at the start of the month
     double instalment = 0;   // "Mon. Rate"
     double interest = 0;     // "Zinsrate"
@@ -25,7 +26,16 @@ struct MonthRow {
     double repaymentSum = 0; // "Tilg.summe"
     double remaining = 0;    // "Restschuld"
     double booked = 0;       // special repayment booked after this month's instalment
+    // The amounts of columns 1 to 7 in extended precision, only for a row whose doubles
+    // would not give the same cents (amounts of about 7e13 and more); see SetAmounts.
+    std::shared_ptr<const std::array<ext, 7>> wide;
 };
+
+// Stores the seven cell values of a row: as doubles, and where a double would change
+// a cell's text, as they are.
+void SetAmounts(MonthRow &row, const std::array<ext, 7> &values);
+// The value a cell shows: column 1 to 7.
+ext CellAmount(const MonthRow &row, int column);
 
 struct Schedule {
     LabelKind labels = LabelKind::Elapsed;
@@ -36,5 +46,23 @@ struct Schedule {
 
 // The eight cell texts of a row: time label and the seven amounts.
 std::array<std::string, 8> RowTexts(LabelKind labels, const MonthRow &row, bool thousandsOption);
+
+// The time label of a row. The year runs in 64 bits: a calendar year typed at the end of
+// the 32-bit range counts on.
+std::string RowLabel(LabelKind labels, std::int32_t month, std::int64_t year);
+
+// The counters of the time column. Each row first wraps a month above 12 into the next
+// year (month numbers never wrap), takes the counters, and then the month advances.
+class MonthClock {
+  public:
+    MonthClock(LabelKind labels, std::int64_t month, std::int64_t year)
+        : labels_(labels), month_(month), year_(year) {}
+    void Stamp(MonthRow &row);
+
+  private:
+    LabelKind labels_;
+    std::int64_t month_;
+    std::int64_t year_;
+};
 
 } // namespace tilgora

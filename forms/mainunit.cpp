@@ -11,9 +11,12 @@
 #include "core/messages.h"
 #include "core/schedule.h"
 #include "core/scramble.h"
+#include "core/summary.h"
 #include "datunit.h"
 #include "files/maininput.h"
 #include "files/textfile.h"
+#include "mainsettings.h"
+#include "marker.h"
 #include "memounit.h"
 #include "opunit.h"
 #include "planunit.h"
@@ -256,8 +259,8 @@ void TMainForm::EnableRepaymentField(bool enabled) {
 }
 
 void TMainForm::EditChange() {
-    MLabel1->setText(QStringLiteral("mod"));
-    MLabel2->setText(QStringLiteral("mod"));
+    SetModifiedMarker(MLabel1);
+    SetModifiedMarker(MLabel2);
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
 }
@@ -533,7 +536,7 @@ void TMainForm::TableButtonClick() {
         }
         return;
     }
-    if (MLabel1->text() == QLatin1String("mod")) return;
+    if (IsModifiedMarker(MLabel1)) return;
     const bool sep = Thousands();
     const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
     if (AmountBelowMinimum(P)) return;
@@ -548,7 +551,6 @@ void TMainForm::TableButtonClick() {
     MLabel2->clear();
     MainScheduleInput in;
     in.amount = P;
-    in.thousandsOption = sep;
     if (Menu1mTbeginn->isChecked()) {
         in.startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
         in.startYear = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
@@ -559,18 +561,28 @@ void TMainForm::TableButtonClick() {
     in.labels = !elapsed      ? LabelKind::Calendar
                 : UnitYears() ? LabelKind::Elapsed
                               : LabelKind::MonthNumber;
-    const std::vector<ScheduleRow> rows = MainSchedule(in);
+    table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
+                in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
+                                                    : QStringLiteral("Monat - Jahr"),
+                MainSchedule(in), this);
+}
 
-    table->BeginFill(int(rows.size()), QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
-                     in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
-                                                         : QStringLiteral("Monat - Jahr"));
-    std::array<QString, 8> cells;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t col = 0; col < cells.size(); ++col)
-            cells[col] = QString::fromLatin1(rows[row][col]);
-        table->SetRow(int(row) + 1, cells);
-    }
-    table->EndFill();
+bool TMainForm::ScheduleCurrent() const {
+    return MLabel1->text().isEmpty() && MLabel2->text().isEmpty();
+}
+
+std::string TMainForm::SummaryText() const {
+    return MainSummary(ToStd(Edit1->text()), ToStd(Edit2->text()), ToStd(Edit3->text()));
+}
+
+bool ThousandsOption() {
+    const TMainForm *m = Forms().MainForm;
+    return m && m->Thousands();
+}
+
+bool DurationInYears() {
+    const TMainForm *m = Forms().MainForm;
+    return !m || m->UnitYears();
 }
 
 QString TMainForm::MainInputLine() const {

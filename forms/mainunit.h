@@ -2,11 +2,14 @@
 
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "scheduleproducer.h"
 #include "ui_mainunit.h"
 
 #include <QMainWindow>
 
-class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
+class TMainForm : public platform::Form<QMainWindow>,
+                  public Ui::TMainForm,
+                  public ScheduleProducer {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget *parent = nullptr);
@@ -18,6 +21,9 @@ class TMainForm : public platform::Form<QMainWindow>, public Ui::TMainForm {
     bool Thousands() const { return Menu1Tzeichen->isChecked(); }
     bool UnitYears() const { return LaufzeitJahre->isChecked(); }
     bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
+    bool ScheduleCurrent() const override;
+    std::string SummaryText() const override;
+
     // The working directory at start: folder of the settings file and the readme.
     QString ProgramDirectory() const { return programDirectory_; }
 

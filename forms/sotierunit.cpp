@@ -1,6 +1,7 @@
 #include "sotierunit.h"
 
 #include "fields.h"
+#include "marker.h"
 
 #include "positions.h"
 
@@ -8,6 +9,7 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/summary.h"
 #include "datunit.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
@@ -16,25 +18,8 @@
 #include "sotiunit.h"
 #include "tableunit.h"
 
-#include <array>
-#include <climits>
-
 using namespace tilgora;
-using platform::ToQ;
 using platform::ToStd;
-
-namespace {
-
-const QString kModified = QStringLiteral("mod");
-
-// Time label for 64-bit counters: a start year from a file may lie at the end of the
-// 32-bit range, and the schedule counts on from there.
-QString RowLabel(LabelKind kind, std::int64_t month, std::int64_t year) {
-    if (year <= INT32_MAX) return ToQ(TimeLabel(kind, std::int32_t(month), std::int32_t(year)));
-    return ToQ(TwoDigits(std::int32_t(month)) + " - " + GeneralNumberText(ext(year)));
-}
-
-} // namespace
 
 TSotiErForm::TSotiErForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     setupUi(this);
@@ -64,8 +49,8 @@ bool TSotiErForm::CancelKey() {
 }
 
 void TSotiErForm::MarkModified() {
-    SLabel1->setText(kModified);
-    SLabel2->setText(kModified);
+    SetModifiedMarker(SLabel1);
+    SetModifiedMarker(SLabel2);
 }
 
 void TSotiErForm::CloseButtonClick() {
@@ -95,7 +80,7 @@ void TSotiErForm::CalcButtonClick() {
 }
 
 void TSotiErForm::TableButtonClick() {
-    if (SLabel1->text() == kModified) return;
+    if (IsModifiedMarker(SLabel1)) return;
     if (Edit7->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
@@ -111,35 +96,24 @@ void TSotiErForm::TableButtonClick() {
 
     const TMainForm *m = Forms().MainForm;
     const bool dateMode = m->CalendarLabels();
-    std::int64_t month = 1, year = 0;
+    std::int64_t year = 0;
     std::optional<std::int32_t> startMonth;
     if (dateMode) {
-        month = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
+        startMonth = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox1->currentText()));
         year = ParseWholeNumber(ToStd(Forms().DatForm->ComboBox2->currentText()));
-        startMonth = std::int32_t(month);
     }
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
-    const SpecialSchedule schedule = SpecialRepaymentSchedule(A, r, t, S, startMonth);
+    table->Fill(QStringLiteral("Tilgungsverlauf mit Sondertilgung"), QStringLiteral("SoTi"),
+                QStringLiteral("Monat - Jahr"),
+                SpecialRepaymentSchedule(A, r, t, S, startMonth, year), this);
+}
 
-    const LabelKind kind = m->Menu1oTbeginn->isChecked() ? LabelKind::Elapsed : LabelKind::Calendar;
-    const bool sep = m->Thousands();
-    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
-    const QString instalment = money(schedule.instalment);
-    const int n = int(schedule.rows.size());
-    table->BeginFill(n, QStringLiteral("Tilgungsverlauf mit Sondertilgung"), QStringLiteral("SoTi"),
-                     QStringLiteral("Monat - Jahr"));
-    for (int row = 1; row <= n; ++row) {
-        const SpecialScheduleRow &s = schedule.rows[std::size_t(row - 1)];
-        if (month > 12) {
-            ++year;
-            month = 1;
-        }
-        table->SetRow(row, {RowLabel(kind, month, year), money(s.balance), instalment,
-                            money(CentRound(s.interest)), money(CentRound(s.repayment)),
-                            money(CentRound(s.interestSum)), money(CentRound(s.repaymentSum)),
-                            money(CentRound(s.remaining))});
-        ++month;
-    }
-    table->EndFill();
+bool TSotiErForm::ScheduleCurrent() const {
+    return SLabel1->text().isEmpty() && SLabel2->text().isEmpty();
+}
+
+std::string TSotiErForm::SummaryText() const {
+    return SpecialRepaymentSummary(ToStd(Edit7->text()), ToStd(Edit8->text()), ToStd(Edit9->text()),
+                                   ToStd(Edit1->text()));
 }

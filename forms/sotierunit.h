@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/form.h"
+#include "scheduleproducer.h"
 #include "ui_sotierunit.h"
 
 #include <QDialog>
 
-class TSotiErForm : public platform::Form<QDialog>, public Ui::TSotiErForm {
+class TSotiErForm : public platform::Form<QDialog>,
+                    public Ui::TSotiErForm,
+                    public ScheduleProducer {
     Q_OBJECT
   public:
     explicit TSotiErForm(QWidget *parent = nullptr);
@@ -16,6 +19,9 @@ class TSotiErForm : public platform::Form<QDialog>, public Ui::TSotiErForm {
     void CloseButtonClick();
     // An input field changed: the results and a shown schedule may no longer belong to it.
     void MarkModified();
+
+    bool ScheduleCurrent() const override;
+    std::string SummaryText() const override;
 
   protected:
     bool CancelKey() override;

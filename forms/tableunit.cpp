@@ -2,20 +2,15 @@
 
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "core/summary.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "mainunit.h"
+#include "mainsettings.h"
 #include "memounit.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
-#include "platform/radio.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
-#include "sotierunit.h"
-#include "zbunit.h"
-#include "zusunit.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -26,15 +21,6 @@ namespace {
 const char *const kColumnHeaders[] = {"Betrag (€)",    "Mon. Rate (€)", "Zinsrate (€)",
                                       "Tilg.rate (€)", "Zinssumme (€)", "Tilg.summe (€)",
                                       "Restschuld (€)"};
-
-// Both markers of a producing window are empty; a window or marker that does not
-// exist counts as out of date.
-bool MarkersEmpty(const QObject *window, const char *first, const char *second) {
-    if (!window) return false;
-    const auto *a = window->findChild<const QLabel *>(QLatin1String(first));
-    const auto *b = window->findChild<const QLabel *>(QLatin1String(second));
-    return a && b && a->text().isEmpty() && b->text().isEmpty();
-}
 
 } // namespace
 
@@ -90,42 +76,42 @@ void TTableForm::FormActivate() {
 }
 
 bool TTableForm::ProducerCurrent() const {
-    const QString marker = Label1->text();
-    const FormRegistry &forms = Forms();
-    if (marker == QLatin1String("Main")) return MarkersEmpty(forms.MainForm, "MLabel1", "MLabel2");
-    // The special repayment and multi-phase windows are found by their markers' names.
-    if (marker == QLatin1String("SoTi"))
-        return MarkersEmpty(forms.SotiErForm, "SLabel1", "SLabel2");
-    if (marker == QLatin1String("ZB")) return MarkersEmpty(forms.ZBForm, "ZBLabel1", "ZBLabel2");
-    return false;
+    return producer_ && producer_->ScheduleCurrent();
 }
 
-void TTableForm::BeginFill(int months, const QString &caption, const QString &marker,
-                           const QString &timeHeader) {
-    // A fill that ended early (a failed conversion) must not leave the grid frozen.
+void TTableForm::Fill(const QString &caption, const QString &marker, const QString &timeHeader,
+                      tilgora::Schedule schedule, ScheduleProducer *producer, bool markBookedRows) {
+    // A fill that ended early must not leave the grid frozen.
     while (StringGrid1->Updating())
         StringGrid1->EndUpdate();
+    const int months = int(schedule.rows.size());
     StringGrid1->SetRowSelectOptions();
     StringGrid1->SetRowCount(months + 2);
     StringGrid1->ClearCells();
     setWindowTitle(caption);
     Label1->setText(marker);
     StringGrid1->SetCell(0, 0, timeHeader);
+    schedule_ = std::move(schedule);
+    producer_ = producer;
     // Showing activates the window; when it already is the active one, its activation
     // still has to write the headers that were just emptied.
     const bool wasActive = isVisible() && isActiveWindow();
     Show();
     if (wasActive) RunActivate();
     StringGrid1->BeginUpdate();
-}
-
-void TTableForm::SetRow(int row, const std::array<QString, 8> &cells) {
-    for (int col = 0; col < 8; ++col)
-        StringGrid1->SetCell(col, row, cells[std::size_t(col)]);
-}
-
-void TTableForm::EndFill() {
+    const bool sep = ThousandsOption();
+    std::vector<bool> marked;
+    if (markBookedRows) marked.assign(std::size_t(months) + 2, false);
+    for (int r = 0; r < months; ++r) {
+        const tilgora::MonthRow &row = schedule_.rows[std::size_t(r)];
+        const std::array<std::string, 8> texts = tilgora::RowTexts(schedule_.labels, row, sep);
+        for (int col = 0; col < 8; ++col)
+            StringGrid1->SetCell(col, r + 1, QString::fromLatin1(texts[std::size_t(col)]));
+        if (markBookedRows && row.booked != 0) marked[std::size_t(r) + 1] = true;
+    }
+    StringGrid1->SetMarkedRows(std::move(marked));
     StringGrid1->EndUpdate();
+    emit Filled();
 }
 
 int TTableForm::EndTopRow() const {
@@ -137,7 +123,7 @@ void TTableForm::SelectRow(int row) {
 }
 
 void TTableForm::Gehezu1Click() {
-    const bool years = Forms().MainForm->UnitYears();
+    const bool years = DurationInYears();
     const QString prompt =
         years ? QStringLiteral("Laufzeit in Jahren:") : QStringLiteral("Laufzeit in Monaten:");
     const std::optional<QString> answer =
@@ -193,60 +179,12 @@ void TTableForm::Exportieren1Click() {
         platform::ShowMessage(tilgora::MsgNoFileAccess());
 }
 
-// The summary of the inputs behind the schedule is built elsewhere.
-namespace {
-
-std::string Text(const QLineEdit *field) {
-    return platform::ToStd(field->text());
-}
-
-std::string PhaseSummaryText() {
-    const TZBForm *zb = Forms().ZBForm;
-    const TZusForm *zus = Forms().ZusForm;
-    tilgora::PhaseSummaryFields f;
-    f.amount = Text(zb->Edit1);
-    const QLineEdit *terms[] = {zb->Edit12, zb->Edit22, zb->Edit32, zb->Edit42};
-    const QLineEdit *rates[] = {zb->Edit10, zb->Edit20, zb->Edit30, zb->Edit40};
-    const QLineEdit *repayments[] = {zb->Edit11, zb->Edit21, zb->Edit31, zb->Edit41};
-    const QLineEdit *remaining[] = {zb->Edit16, zb->Edit26, zb->Edit36, zb->Edit46};
-    const QLineEdit *special[] = {zus->Edit1, zus->Edit2, zus->Edit3, zus->Edit4};
-    for (std::size_t k = 0; k < 4; ++k) {
-        f.term[k] = Text(terms[k]);
-        f.rate[k] = Text(rates[k]);
-        f.repayment[k] = Text(repayments[k]);
-        f.remaining[k] = Text(remaining[k]);
-        f.special[k] = Text(special[k]);
-    }
-    f.startAmounts = {Text(zb->Edit52), Text(zb->Edit53), Text(zb->Edit54)};
-    f.termCaption = platform::ToStd(zb->Label12->text());
-    const int kind = platform::RadioIndex(zus->RadioGroup1);
-    f.specialKind = kind == 0   ? tilgora::PhaseSpecialKind::Yearly
-                    : kind == 1 ? tilgora::PhaseSpecialKind::EndOfTerm
-                                : tilgora::PhaseSpecialKind::None;
-    return tilgora::PhaseSummary(f);
-}
-
-} // namespace
-
 void TTableForm::Info1Click() {
-    const QString marker = Label1->text();
-    std::string text;
-    if (marker == QLatin1String("Main")) {
-        const TMainForm *m = Forms().MainForm;
-        text = tilgora::MainSummary(Text(m->Edit1), Text(m->Edit2), Text(m->Edit3));
-    } else if (marker == QLatin1String("SoTi")) {
-        const TSotiErForm *s = Forms().SotiErForm;
-        text = tilgora::SpecialRepaymentSummary(Text(s->Edit7), Text(s->Edit8), Text(s->Edit9),
-                                                Text(s->Edit1));
-    } else if (marker == QLatin1String("ZB")) {
-        text = PhaseSummaryText();
-    } else {
-        return;
-    }
+    if (!producer_) return;
     platform::BoxRequest box;
     box.kind = platform::BoxKind::Plain;
     box.caption = platform::ApplicationTitle();
-    box.text = platform::ToQ(text);
+    box.text = platform::ToQ(producer_->SummaryText());
     box.centreOver = frameGeometry();
     box.whiteBackground = true;
     platform::desktop().MessageBox(box);

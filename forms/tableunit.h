@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/schedulerow.h"
 #include "platform/form.h"
 #include "platform/grid.h"
+#include "scheduleproducer.h"
 #include "ui_tableunit.h"
 
 #include <QMainWindow>
-#include <array>
 
 // The one window that shows every schedule. Three producers fill it; it computes nothing.
 class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
@@ -14,14 +15,15 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     explicit TTableForm(QWidget *parent = nullptr);
     ~TTableForm() override;
 
-    // The producers' fill order: grid options, row count months + 2, every cell
-    // emptied, caption, marker, column-0 header, then the window is shown (its
-    // activation writes the other headers). The rows 1..months are written with
-    // SetRow and the fill is closed by EndFill.
-    void BeginFill(int months, const QString &caption, const QString &marker,
-                   const QString &timeHeader);
-    void SetRow(int row, const std::array<QString, 8> &cells);
-    void EndFill();
+    // The one way a schedule gets here, in the producers' fill order: grid options, row
+    // count months + 2, every cell emptied, caption, marker, column-0 header, then the
+    // window is shown (its activation writes the other headers), then the rows. The
+    // window keeps the schedule and asks the producer whether it is still current and
+    // for the summary. Rows with a booked special repayment can be marked.
+    void Fill(const QString &caption, const QString &marker, const QString &timeHeader,
+              tilgora::Schedule schedule, ScheduleProducer *producer, bool markBookedRows = false);
+    const tilgora::Schedule &ShownSchedule() const { return schedule_; }
+    ScheduleProducer *ShownProducer() const { return producer_; }
 
     // The next activation goes back to the first month.
     bool ReturnToTop = true;
@@ -35,6 +37,9 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     void Exportieren1Click();
     void Info1Click();
 
+  signals:
+    void Filled();
+
   protected:
     void FormActivate() override;
 
@@ -46,4 +51,7 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     // The top row at which the end of the table comes into view.
     int EndTopRow() const;
     void SelectRow(int row);
+
+    tilgora::Schedule schedule_;
+    ScheduleProducer *producer_ = nullptr;
 };

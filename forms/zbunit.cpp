@@ -1,11 +1,13 @@
 #include "zbunit.h"
 
 #include "fields.h"
+#include "marker.h"
 
 #include "positions.h"
 
 #include "core/numbers.h"
 #include "core/phases.h"
+#include "core/summary.h"
 #include "datunit.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
@@ -25,8 +27,6 @@ using platform::ToQ;
 using platform::ToStd;
 
 namespace {
-
-const QString kMod = QStringLiteral("mod");
 
 QString TermCaption(int n, bool months) {
     return (months ? QStringLiteral("Laufzeit %1 (Monate)") : QStringLiteral("Laufzeit %1 (Jahre)"))
@@ -168,8 +168,44 @@ void TZBForm::FocusAmountIfEmpty() {
 }
 
 void TZBForm::MarkModified() {
-    ZBLabel1->setText(kMod);
-    ZBLabel2->setText(kMod);
+    SetModifiedMarker(ZBLabel1);
+    SetModifiedMarker(ZBLabel2);
+}
+
+void TZBForm::AcceptSpecials(bool entered) {
+    SetSpecialsEntered(entered);
+    MarkModified();
+    IELabel->clear();
+}
+
+void TZBForm::DropSpecials() {
+    SetSpecialsEntered(false);
+    IELabel->clear();
+}
+
+bool TZBForm::ScheduleCurrent() const {
+    return ZBLabel1->text().isEmpty() && ZBLabel2->text().isEmpty();
+}
+
+std::string TZBForm::SummaryText() const {
+    const TZusForm *zus = Forms().ZusForm;
+    PhaseSummaryFields f;
+    f.amount = ToStd(Edit1->text());
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t n = std::size_t(k);
+        f.term[n] = ToStd(TermField(k)->text());
+        f.rate[n] = ToStd(RateField(k)->text());
+        f.repayment[n] = ToStd(RepaymentField(k)->text());
+        f.remaining[n] = ToStd(RemainingField(k)->text());
+        f.special[n] = ToStd(zus->AmountField(k)->text());
+    }
+    f.startAmounts = {ToStd(Edit52->text()), ToStd(Edit53->text()), ToStd(Edit54->text())};
+    f.termCaption = ToStd(Label12->text());
+    const int kind = zus->Mode();
+    f.specialKind = kind == 0   ? PhaseSpecialKind::Yearly
+                    : kind == 1 ? PhaseSpecialKind::EndOfTerm
+                                : PhaseSpecialKind::None;
+    return PhaseSummary(f);
 }
 
 void TZBForm::ClearResults() {
@@ -273,7 +309,7 @@ void TZBForm::TableButtonClick() {
     }
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
         if (!Filled(needed)) return;
-    if (ZBLabel1->text() == kMod) return;
+    if (IsModifiedMarker(ZBLabel1)) return;
     const double K = StrippedAmount(Edit1);
     if (K < 1000 || K > kMaxPhaseAmount) return;
 
@@ -315,35 +351,24 @@ void TZBForm::TableButtonClick() {
     setup.dateMode = dateMode;
     setup.startMonth = month;
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
+    schedule.labels = dateMode   ? LabelKind::Calendar
+                      : ZBMonate ? LabelKind::MonthNumber
+                                 : LabelKind::Elapsed;
+    schedule.startYear = year;
 
-    const PhaseSchedule built = BuildPhaseSchedule(schedule);
+    PhaseSchedule built = BuildPhaseSchedule(schedule);
     if (built.refusedStart >= 0) {
         StartField(built.refusedStart)->Clear();
         return;
     }
 
-    const int months = int(built.rows.size());
     const QString caption = SpecialsEntered()
                                 ? QStringLiteral("Tilgungsverlauf mit Laufzeiten und Sondertilgung")
                                 : QStringLiteral("Tilgungsverlauf mit Laufzeiten");
     const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
                            : ZBMonate ? QStringLiteral("Monate")
                                       : QStringLiteral("Mo - Jahre");
-    const LabelKind kind = dateMode   ? LabelKind::Calendar
-                           : ZBMonate ? LabelKind::MonthNumber
-                                      : LabelKind::Elapsed;
-    const bool sep = Forms().MainForm->Thousands();
-    table->BeginFill(months, caption, QStringLiteral("ZB"), header);
-    PhaseClock clock(kind, month, year);
-    std::array<QString, 8> cells;
-    for (int q = 0; q < months; ++q) {
-        const auto texts = PhaseRowTexts(built.rows[std::size_t(q)], clock.Next(), sep);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            cells[c] = ToQ(texts[c]);
-        table->SetRow(q + 1, cells);
-    }
-    table->SetRow(months + 1, {});
-    table->EndFill();
+    table->Fill(caption, QStringLiteral("ZB"), header, static_cast<Schedule &&>(built), this);
 }
 
 void TZBForm::ZusButtonClick() {

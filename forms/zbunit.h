@@ -2,6 +2,7 @@
 
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "scheduleproducer.h"
 #include "ui_zbunit.h"
 
 #include <QDialog>
@@ -9,7 +10,7 @@
 #include <array>
 
 // Financing over up to four consecutive fixed-rate phases.
-class TZBForm : public platform::Form<QDialog>, public Ui::TZBForm {
+class TZBForm : public platform::Form<QDialog>, public Ui::TZBForm, public ScheduleProducer {
     Q_OBJECT
   public:
     explicit TZBForm(QWidget *parent = nullptr);
@@ -54,6 +55,13 @@ class TZBForm : public platform::Form<QDialog>, public Ui::TZBForm {
 
     bool SpecialsEntered() const { return ZusButton->font().bold(); }
     void SetSpecialsEntered(bool entered);
+    // The special repayment dialog was confirmed: with amounts (results and schedule
+    // are then out of date) or with all of them empty.
+    void AcceptSpecials(bool entered);
+    void DropSpecials();
+
+    bool ScheduleCurrent() const override;
+    std::string SummaryText() const override;
 
   protected:
     void FormActivate() override;

@@ -85,8 +85,7 @@ void TZusForm::OKButtonClick() {
     for (int n = 0; n < 4; ++n)
         allEmpty = allEmpty && AmountField(n)->text().isEmpty();
     if (allEmpty) {
-        zb->SetSpecialsEntered(false);
-        zb->IELabel->clear();
+        zb->DropSpecials();
         accept();
         return;
     }
@@ -115,10 +114,7 @@ void TZusForm::OKButtonClick() {
     }
     for (int n = 0; n < 4; ++n)
         if (AmountField(n)->text().isEmpty()) AmountField(n)->SetText(QStringLiteral("0,00"));
-    zb->SetSpecialsEntered(!allZero);
-    zb->ZBLabel1->setText(QStringLiteral("mod"));
-    zb->ZBLabel2->setText(QStringLiteral("mod"));
-    zb->IELabel->clear();
+    zb->AcceptSpecials(!allZero);
     accept();
 }
 

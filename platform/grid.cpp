@@ -1,6 +1,7 @@
 #include "platform/grid.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -29,6 +30,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
     if (!Contains(col, row)) return {};
     if (role == Qt::DisplayRole) return Cell(col, row);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignments[col]);
+    if (role == Qt::BackgroundRole && std::size_t(row) < marked.size() && marked[row])
+        return QColor(255, 243, 205);
     return {};
 }
 
@@ -238,6 +241,16 @@ void TStringGrid::SetDefaultRowHeight(int height) {
 void TStringGrid::SetColAlignment(int col, Qt::Alignment alignment) {
     if (col >= 0 && col < model_->cols) model_->alignments[col] = alignment;
     viewport()->update();
+}
+
+void TStringGrid::SetMarkedRows(std::vector<bool> rows) {
+    if (rows.empty() && model_->marked.empty()) return;
+    model_->marked = std::move(rows);
+    viewport()->update();
+}
+
+bool TStringGrid::RowMarked(int row) const {
+    return row >= 0 && std::size_t(row) < model_->marked.size() && model_->marked[row];
 }
 
 void TStringGrid::ApplyLayout() {

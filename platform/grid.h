@@ -20,6 +20,7 @@ class GridModel final : public QAbstractTableModel {
     int cols = 5, rows = 5, fixedCols = 1, fixedRows = 1;
     std::vector<QString> cells;            // row-major, rows * cols
     std::vector<Qt::Alignment> alignments; // per column
+    std::vector<bool> marked;              // per row: drawn on a light background
 
     const QString &Cell(int col, int row) const { return cells[std::size_t(row) * cols + col]; }
     QString &Cell(int col, int row) { return cells[std::size_t(row) * cols + col]; }
@@ -80,6 +81,9 @@ class TStringGrid : public QTableView {
     int DefaultRowHeight() const { return rowHeight_; }
     void SetDefaultRowHeight(int height);
     void SetColAlignment(int col, Qt::Alignment alignment);
+    // Rows drawn on a light background, by row index; rows beyond the vector are plain.
+    void SetMarkedRows(std::vector<bool> rows);
+    bool RowMarked(int row) const;
 
     // First non-fixed row shown below the fixed rows.
     int TopRow() const;

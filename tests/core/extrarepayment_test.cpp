@@ -112,7 +112,7 @@ class SpecialTest : public QObject {
         const SpecialRepaymentResult r = CalcSpecialRepayment(1e300, 4, 2, 0, INT32_MAX, {});
         QCOMPARE(r.months, 1);
         QVERIFY(r.remaining > 0);
-        const SpecialSchedule s = SpecialRepaymentSchedule(1e300, 4, 2, 0, {});
+        const Schedule s = SpecialRepaymentSchedule(1e300, 4, 2, 0, {});
         QCOMPARE(int(s.rows.size()), 1);
     }
 
@@ -152,10 +152,10 @@ class SpecialTest : public QObject {
         QFETCH(double, repayment);
         QFETCH(double, special);
         QFETCH(int, row);
-        const SpecialSchedule s = SpecialRepaymentSchedule(amount, rate, repayment, special, {});
+        const Schedule s = SpecialRepaymentSchedule(amount, rate, repayment, special, {});
         QTEST(int(s.rows.size()), "rows");
-        const SpecialScheduleRow &r = s.rows.at(std::size_t(row - 1));
-        QTEST((QStringList{Cents(r.balance), Cents(r.interest), Cents(r.repayment),
+        const MonthRow &r = s.rows.at(std::size_t(row - 1));
+        QTEST((QStringList{Cents(r.start), Cents(r.interest), Cents(r.repayment),
                            Cents(r.interestSum), Cents(r.repaymentSum), Cents(r.remaining)}),
               "cells");
     }
@@ -173,7 +173,7 @@ class SpecialTest : public QObject {
         QFETCH(OptMonth, startMonth);
         const SpecialRepaymentResult r =
             CalcSpecialRepayment(100000, 4, 2, 5000, 10000, startMonth);
-        const SpecialSchedule s = SpecialRepaymentSchedule(100000, 4, 2, 5000, startMonth);
+        const Schedule s = SpecialRepaymentSchedule(100000, 4, 2, 5000, startMonth);
         QCOMPARE(int(s.rows.size()), r.months);
         QCOMPARE(Cents(s.rows.back().interestSum), Cents(r.interestSum));
     }

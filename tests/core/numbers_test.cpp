@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "core/schedulerow.h"
 
 #include <QtTest>
 
@@ -147,10 +148,11 @@ class NumbersTest : public QObject {
     // Rows labelled as a producer does: wrap, label, advance.
     static QStringList Labels(LabelKind kind, int month, int year, int rows) {
         QStringList labels;
+        MonthClock clock(kind, month, year);
         for (int r = 0; r < rows; ++r) {
-            WrapMonth(kind, month, year);
-            labels << QString::fromStdString(TimeLabel(kind, month, year));
-            ++month;
+            MonthRow row;
+            clock.Stamp(row);
+            labels << QString::fromStdString(RowLabel(kind, row.month, row.year));
         }
         return labels;
     }

@@ -203,7 +203,7 @@ class PhasesTest : public QObject {
                                    {5000, 0, 0, 0});
         const PhaseSchedule built = BuildPhaseSchedule(ScheduleOf(s, r));
         for (std::size_t row = 1; row < 120; ++row) {
-            const ext step = ext(built.rows[row - 1].end) - built.rows[row].start;
+            const ext step = ext(built.months[row - 1].end) - built.months[row].start;
             QCOMPARE(step, row % 12 == 0 ? 5000.0L : 0.0L);
         }
     }
@@ -238,9 +238,9 @@ class PhasesTest : public QObject {
         PhaseScheduleSetup schedule = ScheduleOf(s, RunPhases(s));
         const PhaseSchedule built = BuildPhaseSchedule(schedule);
         QCOMPARE(built.rows.size(), std::size_t(24));
-        QCOMPARE(ext(built.rows[1].start), ext(built.rows[0].end) - 1000);
-        QCOMPARE(ext(built.rows[13].start), ext(built.rows[12].end) - 1000);
-        QCOMPARE(ext(built.rows[2].start), ext(built.rows[1].end));
+        QCOMPARE(ext(built.months[1].start), ext(built.months[0].end) - 1000);
+        QCOMPARE(ext(built.months[13].start), ext(built.months[12].end) - 1000);
+        QCOMPARE(ext(built.months[2].start), ext(built.months[1].end));
         // The last month (month 24 = November) carries no special repayment.
         const PhaseResult r = RunPhases(s).front();
         QCOMPARE(r.remaining, ext(r.debt));
@@ -294,8 +294,9 @@ class PhasesTest : public QObject {
         for (const PhaseResult &r : results) {
             const PhaseTexts t = FormatPhase(r, inMonths, true);
             QCOMPARE(built.lastRow[std::size_t(r.phase)], r.months);
-            const auto firstRow = PhaseRowTexts(built.rows[std::size_t(first - 1)], "", true);
-            const auto lastRow = PhaseRowTexts(built.rows[std::size_t(r.months - 1)], "", true);
+            const auto firstRow = RowTexts(built.labels, built.rows[std::size_t(first - 1)], true);
+            const auto lastRow =
+                RowTexts(built.labels, built.rows[std::size_t(r.months - 1)], true);
             QCOMPARE(Q(firstRow[1]), Q(t.start));
             QCOMPARE(Q(lastRow[2]), Q(t.instalment));
             QCOMPARE(Q(lastRow[5]), Q(t.interestSum));
@@ -333,14 +334,14 @@ class PhasesTest : public QObject {
 
     void rowTexts() {
         const PhaseRow row{1234.565, 500, 5.125, 494.875, 15000.5, 3000.125, -12.345};
-        const auto t = PhaseRowTexts(row, "01 - 0000", true);
+        const auto t = RowTexts(LabelKind::Elapsed, PhaseMonth(row), true);
         QCOMPARE(Q(t[0]), QString("01 - 0000"));
         QCOMPARE(Q(t[1]), QString("1.234,57")); // formatted directly
         QCOMPARE(Q(t[3]), QString("5,12"));     // cent-rounded first, halves to even
         QCOMPARE(Q(t[6]), QString("3.000,12"));
         QCOMPARE(Q(t[7]), QString("-12,35"));
         const PhaseRow overflow{HUGE_VAL, 1, -HUGE_VAL, NAN, 1e300, 0, 0};
-        const auto o = PhaseRowTexts(overflow, "", false);
+        const auto o = RowTexts(LabelKind::Elapsed, PhaseMonth(overflow), false);
         QCOMPARE(Q(o[1]), QString("INF"));
         QCOMPARE(Q(o[3]), QString("-INF"));
         QCOMPARE(Q(o[4]), QString("NAN"));
@@ -368,10 +369,12 @@ class PhasesTest : public QObject {
         QFETCH(int, kind);
         QFETCH(int, month);
         QFETCH(qint64, year);
-        PhaseClock c(LabelKind(kind), month, year);
+        MonthClock c(LabelKind(kind), month, year);
         QStringList got;
         for (int row = 1; row <= 13; ++row) {
-            const QString label = Q(c.Next());
+            MonthRow stamped;
+            c.Stamp(stamped);
+            const QString label = Q(RowLabel(LabelKind(kind), stamped.month, stamped.year));
             if (row <= 3 || row == 13) got << label;
         }
         QTEST(got, "labels");

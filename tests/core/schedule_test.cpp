@@ -9,19 +9,18 @@ Q_DECLARE_METATYPE(tilgora::LabelKind)
 
 namespace {
 
-QStringList Texts(const ScheduleRow &row) {
+QStringList Texts(const Schedule &schedule, const MonthRow &row, bool thousands = true) {
     QStringList texts;
-    for (const std::string &cell : row)
+    for (const std::string &cell : RowTexts(schedule.labels, row, thousands))
         texts << QString::fromStdString(cell);
     return texts;
 }
 
-MainScheduleInput Loan(double amount, double rate, double repayment, bool thousands = true) {
+MainScheduleInput Loan(double amount, double rate, double repayment) {
     MainScheduleInput in;
     in.amount = amount;
     in.rate = rate;
     in.repayment = repayment;
-    in.thousandsOption = thousands;
     return in;
 }
 
@@ -68,9 +67,9 @@ class ScheduleTest : public QObject {
         in.labels = LabelKind::Calendar;
         in.startMonth = 1;
         in.startYear = 2024;
-        const std::vector<ScheduleRow> rows = MainSchedule(in);
-        QCOMPARE(int(rows.size()), count);
-        QCOMPARE(Texts(rows[std::size_t(row) - 1]), cells);
+        const Schedule schedule = MainSchedule(in);
+        QCOMPARE(int(schedule.rows.size()), count);
+        QCOMPARE(Texts(schedule, schedule.rows[std::size_t(row) - 1]), cells);
     }
 
     void labels_data() {
@@ -105,10 +104,10 @@ class ScheduleTest : public QObject {
         in.labels = kind;
         in.startMonth = month;
         in.startYear = year;
-        const std::vector<ScheduleRow> rows = MainSchedule(in);
+        const Schedule schedule = MainSchedule(in);
         QStringList labels;
         for (std::size_t k = 0; k < 4; ++k)
-            labels << QString::fromStdString(rows[k][0]);
+            labels << Texts(schedule, schedule.rows[k])[0];
         QCOMPARE(labels, first);
     }
 
@@ -126,20 +125,22 @@ class ScheduleTest : public QObject {
         QFETCH(QString, label);
         MainScheduleInput in = Loan(100000, 5, 1);
         in.labels = LabelKind::Elapsed;
-        QCOMPARE(QString::fromStdString(MainSchedule(in)[std::size_t(row) - 1][0]), label);
+        const Schedule schedule = MainSchedule(in);
+        QCOMPARE(Texts(schedule, schedule.rows[std::size_t(row) - 1])[0], label);
     }
 
     void withoutSeparators() {
-        const std::vector<ScheduleRow> rows = MainSchedule(Loan(100000, 5, 1, false));
-        QCOMPARE(Texts(rows.back()).mid(1), QStringList({"456,94", "500,00", "1,90", "498,10",
-                                                         "115458,84", "100041,16", "-41,16"}));
+        const Schedule schedule = MainSchedule(Loan(100000, 5, 1));
+        QCOMPARE(Texts(schedule, schedule.rows.back(), false).mid(1),
+                 QStringList(
+                     {"456,94", "500,00", "1,90", "498,10", "115458,84", "100041,16", "-41,16"}));
     }
 
     // An amount so large that the instalment cannot be represented: the balance grows,
     // and the schedule ends after the first month instead of running forever.
     void balanceThatDoesNotShrink() {
-        const std::vector<ScheduleRow> rows = MainSchedule(Loan(1e30, 5, 1));
-        QCOMPARE(rows.size(), std::size_t(1));
+        const Schedule schedule = MainSchedule(Loan(1e30, 5, 1));
+        QCOMPARE(schedule.rows.size(), std::size_t(1));
     }
 };
 

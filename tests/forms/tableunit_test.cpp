@@ -469,9 +469,18 @@ class TableUnitTest : public QObject {
         Marker(producer, marker == "SoTi" ? "SLabel1" : "ZBLabel1")->setText(first);
         Marker(producer, marker == "SoTi" ? "SLabel2" : "ZBLabel2")->setText(second);
         TTableForm *t = Forms().TableForm;
-        t->BeginFill(1, "Tilgungsverlauf mit Sondertilgung", marker, "Monat - Jahr");
-        t->SetRow(1, {"01 - 2024", "1,00", "1,00", "0,00", "1,00", "0,00", "1,00", "0,00"});
-        t->EndFill();
+        // Only a producer's own fill sets its marker; the design-time marker has none.
+        ScheduleProducer *source =
+            marker == "SoTi" ? static_cast<ScheduleProducer *>(Forms().SotiErForm)
+            : marker == "ZB" ? static_cast<ScheduleProducer *>(Forms().ZBForm)
+                             : nullptr;
+        tilgora::Schedule schedule;
+        schedule.labels = tilgora::LabelKind::Calendar;
+        tilgora::MonthRow &row = schedule.rows.emplace_back();
+        row.month = 1;
+        row.year = 2024;
+        tilgora::SetAmounts(row, {1, 1, 0, 1, 0, 1, 0});
+        t->Fill("Tilgungsverlauf mit Sondertilgung", marker, "Monat - Jahr", schedule, source);
         QCOMPARE(t->Info1->isEnabled(), enabled);
         QCOMPARE(t->Vorgaben1->isEnabled(), enabled);
         QCOMPARE(RowTexts(t->StringGrid1, 0), QStringList{"Monat - Jahr"} + kHeaders);
