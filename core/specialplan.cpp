@@ -213,34 +213,22 @@ Schedule SpecialRepaymentPlanSchedule(double amount, double rate, double repayme
                                       const StartDate &start) {
     Schedule schedule;
     schedule.labels = labels;
-    const double M = Instalment(rate, repayment, amount);
     const bool calendar = labels == LabelKind::Calendar;
-    std::int32_t m = calendar ? start.month : 1;
-    std::int64_t c = calendar ? start.year : 0;
+    MonthClock clock(labels, calendar ? start.month : 1, calendar ? start.year : 0);
+    const double M = Instalment(rate, repayment, amount);
     double R = amount, Zsum = 0, Tsum = 0;
     std::int32_t k = 0;
     bool stalled = false;
     do {
-        if (m > 12) {
-            ++c;
-            m = 1;
-        }
-        MonthRow row;
-        row.month = m;
-        row.year = c;
-        row.start = R;
-        row.instalment = M;
         const MonthStep step = StepMonth(R, rate, M);
         Zsum = double(ext(Zsum) + step.interest);
         Tsum = double(ext(Tsum) + step.repayment);
-        row.interest = double(CentRound(step.interest));
-        row.repayment = double(CentRound(step.repayment));
-        row.interestSum = double(CentRound(Zsum));
-        row.repaymentSum = double(CentRound(Tsum));
-        row.remaining = double(CentRound(step.balance));
+        MonthRow &row = schedule.rows.emplace_back();
+        clock.Stamp(row);
+        SetAmounts(row, {R, M, CentRound(step.interest), CentRound(step.repayment), CentRound(Zsum),
+                         CentRound(Tsum), CentRound(step.balance)});
         stalled = !(step.balance < R);
         R = step.balance;
-        ++m;
         ++k;
         const PlanDue due = DueInMonth(entries, k);
         if (due.any) {
@@ -248,7 +236,6 @@ Schedule SpecialRepaymentPlanSchedule(double amount, double rate, double repayme
             Tsum = double(ext(Tsum) + due.sum);
             row.booked = double(due.sum);
         }
-        schedule.rows.push_back(row);
     } while (R > 0 && !stalled && k < kMaxSpecialScheduleMonths);
     return schedule;
 }

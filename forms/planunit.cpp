@@ -13,6 +13,7 @@
 #include "positions.h"
 #include "registry.h"
 #include "sotiunit.h"
+#include "tableunit.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -99,6 +100,8 @@ void TPlanForm::closeEvent(QCloseEvent *event) {
 
 void TPlanForm::CloseButtonClick() {
     hide();
+    TTableForm *table = Forms().TableForm;
+    if (table->Label1->text() == QLatin1String("Plan")) table->hide();
 }
 
 bool TPlanForm::DateMode() {
@@ -329,7 +332,15 @@ void TPlanForm::CalcButtonClick() {
 void TPlanForm::TableButtonClick() {
     if (!resultsCurrent_) CalcButtonClick();
     if (!resultsCurrent_ || !calculated_) return;
-    // The schedule goes to the table window through its one fill call.
+    const Calculated &c = *calculated_;
+    TTableForm *table = Forms().TableForm;
+    table->StringGrid1->SetRowSelectOptions();
+    scheduleCurrent_ = true;
+    table->Fill(
+        QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"), QStringLiteral("Plan"),
+        QStringLiteral("Monat - Jahr"),
+        SpecialRepaymentPlanSchedule(c.amount, c.rate, c.repayment, c.entries, c.labels, c.start),
+        this, true);
 }
 
 std::string TPlanForm::SummaryText() const {

@@ -82,23 +82,23 @@ class SpecialPlanTest : public QObject {
         QCOMPARE(got.repaymentSum, want.repaymentSum);
         QCOMPARE(got.remaining, want.remaining);
 
-        const SpecialSchedule rows =
-            SpecialRepaymentSchedule(amount, rate, repayment, special, startMonth);
+        const Schedule want2 =
+            SpecialRepaymentSchedule(amount, rate, repayment, special, startMonth, 2024);
         const StartDate start{startMonth.value_or(1), 2024};
-        const Schedule schedule = SpecialRepaymentPlanSchedule(
+        const Schedule got2 = SpecialRepaymentPlanSchedule(
             amount, rate, repayment, plan, startMonth ? LabelKind::Calendar : LabelKind::Elapsed,
             start);
-        QCOMPARE(schedule.rows.size(), rows.rows.size());
-        for (std::size_t k = 0; k < rows.rows.size(); ++k) {
-            const SpecialScheduleRow &w = rows.rows[k];
-            const MonthRow &g = schedule.rows[k];
-            QCOMPARE(g.start, w.balance);
-            QCOMPARE(g.instalment, rows.instalment);
-            QCOMPARE(g.interest, double(CentRound(w.interest)));
-            QCOMPARE(g.repayment, double(CentRound(w.repayment)));
-            QCOMPARE(g.interestSum, double(CentRound(w.interestSum)));
-            QCOMPARE(g.repaymentSum, double(CentRound(w.repaymentSum)));
-            QCOMPARE(g.remaining, double(CentRound(w.remaining)));
+        QCOMPARE(int(got2.labels), int(want2.labels));
+        QCOMPARE(got2.rows.size(), want2.rows.size());
+        for (std::size_t k = 0; k < want2.rows.size(); ++k) {
+            const MonthRow &w = want2.rows[k];
+            const MonthRow &g = got2.rows[k];
+            QCOMPARE(g.month, w.month);
+            QCOMPARE(g.year, w.year);
+            for (int col = 1; col <= 7; ++col)
+                QVERIFY2(CellAmount(g, col) == CellAmount(w, col),
+                         qPrintable(QStringLiteral("row %1, column %2").arg(k + 1).arg(col)));
+            QCOMPARE(g.booked, w.booked);
         }
     }
 

@@ -4,6 +4,9 @@
 #include "mainunit.h"
 #include "planunit.h"
 #include "registry.h"
+#include "sotierunit.h"
+#include "sotiunit.h"
+#include "tableunit.h"
 
 #include <QtTest>
 
@@ -303,6 +306,89 @@ class PlanUnitTest : public QObject {
         app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/missing/plan.stp"));
         Click(Plan()->SaveButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({"Kein Dateizugriff"}));
+    }
+
+    // The schedule is the special repayment schedule's when the plan is its yearly entry;
+    // the months with a special repayment are marked.
+    void tableShowsThePlan() {
+        AppFixture app;
+        Open();
+        Add(1, QStringLiteral("12"), {}, QStringLiteral("5000"));
+        Click(Plan()->TableButton); // calculates first
+        TTableForm *t = Forms().TableForm;
+        platform::TStringGrid *g = t->StringGrid1;
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"));
+        QCOMPARE(t->Label1->text(), QStringLiteral("Plan"));
+        QCOMPARE(g->Cells(0, 0), QStringLiteral("Monat - Jahr"));
+        QCOMPARE(g->RowCount(), 144);
+        QCOMPARE(Plan()->Edit3->text(), QStringLiteral("25814,27"));
+        QStringList row142;
+        for (int col = 0; col < 8; ++col)
+            row142 << g->Cells(col, 142);
+        QCOMPARE(row142, QStringList({"10 - 0011", "313,23", "500,00", "1,04", "498,96", "25814,27",
+                                      "100185,73", "-185,73"}));
+        QCOMPARE(g->Cells(1, 13), QStringLiteral("92962,92"));
+        QVERIFY(g->RowMarked(12) && g->RowMarked(24));
+        QVERIFY(!g->RowMarked(11) && !g->RowMarked(13));
+
+        // The same schedule as "Sondertilgung..." with 5000 a year.
+        QStringList planCells;
+        for (int row = 1; row < g->RowCount(); ++row)
+            for (int col = 0; col < 8; ++col)
+                planCells << g->Cells(col, row);
+        Trigger(app.main()->Sondertilgung1);
+        Type(Forms().SotiForm->Edit1, QStringLiteral("5000"));
+        Click(Forms().SotiForm->Berechnen);
+        Click(Forms().SotiErForm->TableButton);
+        QStringList sotiCells;
+        for (int row = 1; row < g->RowCount(); ++row)
+            for (int col = 0; col < 8; ++col)
+                sotiCells << g->Cells(col, row);
+        QCOMPARE(planCells, sotiCells);
+    }
+
+    void summaryListsTheEntries() {
+        AppFixture app;
+        Open();
+        Add(0, QStringLiteral("27"), {}, QStringLiteral("5000"));
+        Add(1, QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("1000"));
+        Type(Plan()->LimitEdit, QStringLiteral("5"));
+        Click(Plan()->CalcButton);
+        Click(Plan()->TableButton);
+        TTableForm *t = Forms().TableForm;
+        t->RunActivate();
+        QVERIFY(t->Info1->isEnabled());
+        app.desktop.TakeBoxTexts();
+        Trigger(t->Info1);
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList({"Berechnung mit Sondertilgungsplan \r\n\r\nBetrag: 100000,00 €\r\n"
+                              "Zins p.a.: 4 %\r\nTilgung p.a.: 2 % \r\nSondertilgungsplan:\r\n"
+                              "\u2022 einmalig 27: 5000,00 €\r\n\u2022 jährlich ab 12 bis 120: "
+                              "1000,00 €\r\nHöchstens 5 % des Darlehensbetrags pro Jahr  "}));
+        // A changed plan: the shown schedule no longer belongs to it.
+        Click(Plan()->RemoveButton);
+        Plan()->PlanGrid->selectRow(0);
+        Click(Plan()->RemoveButton);
+        t->RunActivate();
+        QVERIFY(!t->Info1->isEnabled());
+    }
+
+    // Closing the plan window hides a table that shows its schedule, and no other.
+    void closingHidesItsTable() {
+        AppFixture app;
+        Open();
+        Click(Plan()->TableButton);
+        QVERIFY(Forms().TableForm->isVisible());
+        Click(Plan()->CloseButton);
+        QVERIFY(!Forms().TableForm->isVisible());
+
+        Open();
+        Click(app.main()->CalcButton);
+        Click(app.main()->TableButton);
+        QCOMPARE(Forms().TableForm->Label1->text(), QStringLiteral("Main"));
+        Click(Plan()->CloseButton);
+        QVERIFY(Forms().TableForm->isVisible());
     }
 
     void escapeCloses() {
