@@ -3,6 +3,7 @@
 #include "core/costs.h"
 #include "core/limits.h"
 #include "fields.h"
+#include "core/transfertax.h"
 #include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"
@@ -18,6 +19,24 @@ TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent) {
     platform::On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     platform::On(NewButton, &QPushButton::clicked, this, [this] { NewButtonClick(); });
     platform::On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    for (const tilgora::TransferTaxRate &rate : tilgora::kTransferTaxRates) {
+        LandBox->addItem(QString::fromUtf8(rate.land));
+        LandBox->setItemData(LandBox->count() - 1, ToQ(tilgora::TransferTaxStand(rate)),
+                             Qt::ToolTipRole);
+    }
+    LandBox->setCurrentIndex(-1);
+    // Before a choice: how current the table is.
+    LandBox->setToolTip(ToQ(tilgora::TransferTaxStand(tilgora::NewestTransferTaxRate())));
+    platform::On(LandBox, &QComboBox::activated, this,
+                 [this] { LandBoxChange(LandBox->currentIndex()); });
+}
+
+void TBFinForm::LandBoxChange(int index) {
+    if (index < 0 || index >= int(tilgora::kTransferTaxRates.size())) return;
+    const tilgora::TransferTaxRate &rate = tilgora::kTransferTaxRates[std::size_t(index)];
+    LandBox->setToolTip(ToQ(tilgora::TransferTaxStand(rate)));
+    Edit10->SetText(ToQ(tilgora::FormatPercent(rate.percent, Forms().MainForm->Thousands())));
+    Edit4->Clear();
 }
 
 void TBFinForm::FormActivate() {

@@ -19,6 +19,7 @@
 #include "marker.h"
 #include "memounit.h"
 #include "opunit.h"
+#include "planunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
 #include "platform/menu.h"
@@ -127,6 +128,7 @@ void TMainForm::ConnectHandlers() {
         {HelpMemo, &TMainForm::HelpMemoClick},
         {Menu1Readme, &TMainForm::Menu1ReadmeClick},
         {Menu1About, &TMainForm::Menu1AboutClick},
+        {Sondertilgungsplan1, &TMainForm::Sondertilgungsplan1Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -526,6 +528,14 @@ void TMainForm::Sondertilgung1Click() {
     if (!CheckMainInputs()) return;
     if (!UnitYears() && CurrentMode().IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     Forms().SotiForm->Show();
+}
+
+// Opened after the same checks as "Sondertilgung...".
+void TMainForm::Sondertilgungsplan1Click() {
+    if (!CheckMainInputs()) return;
+    const int mode = Mode();
+    if (!UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    Forms().PlanForm->Show();
 }
 
 void TMainForm::Nebenkosten1Click() {

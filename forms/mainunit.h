@@ -47,6 +47,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     void Sondertilgung1Click();
     void Nebenkosten1Click();
     void Laufzeiten1Click();
+    void Sondertilgungsplan1Click();
     void Kopieren1Click();
     void Export1Click();
     void Import1Click();

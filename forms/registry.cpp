@@ -8,6 +8,7 @@
 #include "mainunit.h"
 #include "memounit.h"
 #include "overviewunit.h"
+#include "planunit.h"
 #include "sotierunit.h"
 #include "sotiunit.h"
 #include "tableunit.h"
@@ -41,6 +42,7 @@ void CreateForms() {
     f.SotiErForm = new TSotiErForm;
     f.ZBForm = new TZBForm;
     f.ZusForm = new TZusForm;
+    f.PlanForm = new TPlanForm;
     f.OverviewForm = new TOverviewForm;
 }
 
@@ -49,6 +51,7 @@ void DestroyForms() {
     // Each window writes its own settings section when it is destroyed; the main window
     // goes last, as the others still consult its settings.
     delete f.OverviewForm;
+    delete f.PlanForm;
     delete f.ZusForm;
     delete f.ZBForm;
     delete f.SotiErForm;

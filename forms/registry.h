@@ -15,6 +15,7 @@ class TSotiErForm;
 class TZBForm;
 class TZusForm;
 class TOverviewForm;
+class TPlanForm;
 
 struct FormRegistry {
     TMainForm *MainForm = nullptr;
@@ -30,6 +31,7 @@ struct FormRegistry {
     TZBForm *ZBForm = nullptr;
     TZusForm *ZusForm = nullptr;
     TOverviewForm *OverviewForm = nullptr;
+    TPlanForm *PlanForm = nullptr;
 };
 
 FormRegistry &Forms();

@@ -34,7 +34,10 @@ class MemoUnitTest : public QObject {
         QCOMPARE(h->windowTitle(), QStringLiteral("Programmbeschreibung"));
         QVERIFY(h->Memo1->isReadOnly());
         const QStringList lines = h->Memo1->toPlainText().split(QLatin1Char('\n'));
-        QVERIFY(lines.size() >= 70 && lines.size() <= 80);
+        // About 75 lines up to the last menu command's paragraph; the added windows'
+        // sections follow it.
+        const qsizetype described = lines.indexOf(QStringLiteral("Hilfe/Version:")) + 2;
+        QVERIFY(described >= 70 && described <= 80);
         const QStringList headings = {
             "Berechnen:",
             "¤ Gesamtlaufzeit:",

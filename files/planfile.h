@@ -1,0 +1,43 @@
+#pragma once
+// The special repayment plan file ".stp": Windows-1252 text, CR LF. The first line names
+// the format and its version, the second holds the yearly limit, then one entry a line:
+//   Tilgora-Sondertilgungsplan;1
+//   Grenze;5
+//   einmalig;03.2028;;5000,00
+//   jährlich;12;120;1000,00
+
+#include "core/specialplan.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace files {
+
+struct PlanFile {
+    std::vector<tilgora::PlanItem> items;
+    std::optional<double> limit; // percent of the loan amount per year
+    bool operator==(const PlanFile &) const = default;
+};
+
+QByteArray PlanFileBytes(const PlanFile &plan);
+
+// The plan of a file's lines, or no value when any line is not as written above.
+std::optional<PlanFile> ParsePlanFile(const QStringList &lines);
+
+enum class PlanFileOutcome { Read, Incompatible, NoAccess };
+
+struct PlanFileRead {
+    PlanFileOutcome outcome = PlanFileOutcome::NoAccess;
+    PlanFile plan;
+};
+
+// Reads and checks the whole file before anything is taken from it.
+PlanFileRead ReadPlanFile(const QString &path);
+
+// A limit a plan may carry: above 0, at most 100 percent.
+bool PlanLimitInRange(tilgora::ext percent);
+
+} // namespace files

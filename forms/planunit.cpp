@@ -1,0 +1,381 @@
+#include "planunit.h"
+
+#include "fields.h"
+
+#include "core/limits.h"
+#include "core/messages.h"
+#include "datunit.h"
+#include "files/planfile.h"
+#include "files/textfile.h"
+#include "mainunit.h"
+#include "platform/desktop.h"
+#include "platform/text.h"
+#include "positions.h"
+#include "registry.h"
+#include "sotiunit.h"
+#include "tableunit.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QTableWidgetItem>
+#include <algorithm>
+#include <cmath>
+
+using namespace tilgora;
+using platform::ShowMessage;
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("stp-Dateien (*.stp)");
+const QColor kMarkColour(255, 205, 205);
+
+void Tell(const std::string &text) {
+    ShowMessage({BoxKind::Information, text});
+}
+
+} // namespace
+
+TPlanForm::TPlanForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(width(), height());
+    PlanGrid->verticalHeader()->setVisible(false);
+    PlanGrid->verticalHeader()->setDefaultSectionSize(20);
+    PlanGrid->horizontalHeader()->setStretchLastSection(true);
+    PlanGrid->setColumnWidth(0, 90);
+    PlanGrid->setColumnWidth(1, 100);
+    PlanGrid->setColumnWidth(2, 100);
+    ConnectHandlers();
+    KindBoxChange();
+    FormCreate();
+}
+
+TPlanForm::~TPlanForm() {
+    SaveWindowPosition(this, QStringLiteral("PlanPos"));
+}
+
+void TPlanForm::FormCreate() {
+    RestoreWindowPosition(this, QStringLiteral("PlanPos"), Placement::CentredOverMainWindow);
+}
+
+void TPlanForm::ConnectHandlers() {
+    using platform::On;
+    On(KindBox, &QComboBox::currentIndexChanged, this, [this] { KindBoxChange(); });
+    On(PlanGrid, &QTableWidget::itemSelectionChanged, this, [this] { PlanGridSelect(); });
+    On(LimitEdit, &platform::TEdit::Change, this, [this] { LimitEditChange(); });
+    const std::pair<QPushButton *, void (TPlanForm::*)()> buttons[] = {
+        {AddButton, &TPlanForm::AddButtonClick},
+        {ChangeButton, &TPlanForm::ChangeButtonClick},
+        {RemoveButton, &TPlanForm::RemoveButtonClick},
+        {CalcButton, &TPlanForm::CalcButtonClick},
+        {TableButton, &TPlanForm::TableButtonClick},
+        {SaveButton, &TPlanForm::SaveButtonClick},
+        {LoadButton, &TPlanForm::LoadButtonClick},
+        {CloseButton, &TPlanForm::CloseButtonClick},
+    };
+    for (auto [button, handler] : buttons)
+        On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+}
+
+void TPlanForm::FormActivate() {
+    // The main window's time column and separator option may have changed meanwhile.
+    Label2->setText(DateMode() ? QStringLiteral("Monat (MM.JJJJ)") : QStringLiteral("Monat (Nr.)"));
+    ShowItems();
+    if (FirstEdit->text().isEmpty()) FirstEdit->setFocus();
+}
+
+bool TPlanForm::CancelKey() {
+    CloseButtonClick();
+    return true;
+}
+
+void TPlanForm::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    CloseButtonClick();
+}
+
+void TPlanForm::CloseButtonClick() {
+    hide();
+    TTableForm *table = Forms().TableForm;
+    if (table->Label1->text() == QLatin1String("Plan")) table->hide();
+}
+
+bool TPlanForm::DateMode() {
+    return Forms().MainForm->CalendarLabels();
+}
+
+StartDate TPlanForm::StartOfLoan() {
+    const TDatForm *dates = Forms().DatForm;
+    return {ParseWholeNumber(ToStd(dates->ComboBox1->currentText())),
+            ParseWholeNumber(ToStd(dates->ComboBox2->currentText()))};
+}
+
+void TPlanForm::KindBoxChange() {
+    const bool yearly = KindBox->currentIndex() == 1;
+    LastEdit->setEnabled(yearly);
+    Label3->setEnabled(yearly);
+    if (!yearly) LastEdit->Clear();
+}
+
+void TPlanForm::MarkModified() {
+    resultsCurrent_ = false;
+    scheduleCurrent_ = false;
+    marks_.clear();
+    MessageLabel->clear();
+}
+
+void TPlanForm::LimitEditChange() {
+    MarkModified();
+    SetMarks({});
+}
+
+int TPlanForm::SelectedRow() const {
+    const QList<QTableWidgetItem *> selected = PlanGrid->selectedItems();
+    return selected.isEmpty() ? -1 : selected.front()->row();
+}
+
+bool TPlanForm::RowMarked(int row) const {
+    return row >= 0 && std::size_t(row) < marks_.size() && marks_[std::size_t(row)];
+}
+
+void TPlanForm::ShowItems() {
+    const bool sep = Forms().MainForm->Thousands();
+    const int selected = SelectedRow();
+    const QSignalBlocker block(PlanGrid);
+    PlanGrid->setRowCount(int(items_.size()));
+    for (int row = 0; row < int(items_.size()); ++row) {
+        const PlanItem &item = items_[std::size_t(row)];
+        const QString cells[4] = {ToQ(PlanKindText(item.kind)), ToQ(PlanMonthText(item.first)),
+                                  item.last ? ToQ(PlanMonthText(*item.last)) : QString(),
+                                  ToQ(FormatAmount(item.amount, sep))};
+        for (int col = 0; col < 4; ++col) {
+            auto *cell = new QTableWidgetItem(cells[col]);
+            if (col == 3) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            PlanGrid->setItem(row, col, cell);
+        }
+    }
+    SetMarks(marks_);
+    if (selected >= 0 && selected < PlanGrid->rowCount()) PlanGrid->selectRow(selected);
+}
+
+void TPlanForm::SetMarks(const std::vector<bool> &marks) {
+    marks_ = marks;
+    for (int row = 0; row < PlanGrid->rowCount(); ++row) {
+        const bool marked = RowMarked(row);
+        for (int col = 0; col < PlanGrid->columnCount(); ++col) {
+            QTableWidgetItem *cell = PlanGrid->item(row, col);
+            if (!cell) continue;
+            cell->setBackground(marked ? QBrush(kMarkColour) : QBrush());
+            cell->setToolTip(marked ? QStringLiteral("Grenze überschritten") : QString());
+        }
+    }
+}
+
+void TPlanForm::PlanGridSelect() {
+    const int row = SelectedRow();
+    if (row < 0 || std::size_t(row) >= items_.size()) return;
+    const PlanItem &item = items_[std::size_t(row)];
+    KindBox->setCurrentIndex(item.kind == PlanKind::Yearly ? 1 : 0);
+    FirstEdit->SetText(ToQ(PlanMonthText(item.first)));
+    LastEdit->SetText(item.last ? ToQ(PlanMonthText(*item.last)) : QString());
+    AmountEdit->SetText(ToQ(FormatAmount(item.amount, Forms().MainForm->Thousands())));
+}
+
+std::optional<PlanItem> TPlanForm::EnteredItem() {
+    for (platform::TEdit *needed : {FirstEdit, AmountEdit})
+        if (needed->text().trimmed().isEmpty()) {
+            needed->setFocus();
+            return std::nullopt;
+        }
+    const bool dateMode = DateMode();
+    const PlanInput input{KindBox->currentIndex() == 1 ? PlanKind::Yearly : PlanKind::Once,
+                          ToStd(FirstEdit->text()), ToStd(LastEdit->text()),
+                          ToStd(AmountEdit->text())};
+    const PlanInputCheck check =
+        CheckPlanInput(input, dateMode, dateMode ? StartOfLoan() : StartDate{});
+    if (!check.item) Tell(check.refusal);
+    return check.item;
+}
+
+void TPlanForm::AddButtonClick() {
+    if (items_.size() >= std::size_t(kMaxPlanEntries))
+        return Tell("Der Plan hat bereits " + GeneralNumberText(kMaxPlanEntries) +
+                    " Einträge; mehr sind nicht möglich.");
+    const std::optional<PlanItem> item = EnteredItem();
+    if (!item) return;
+    items_.push_back(*item);
+    MarkModified();
+    ShowItems();
+    PlanGrid->clearSelection();
+    for (platform::TEdit *field : {FirstEdit, LastEdit, AmountEdit})
+        field->Clear();
+    FirstEdit->setFocus();
+}
+
+void TPlanForm::ChangeButtonClick() {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    const std::optional<PlanItem> item = EnteredItem();
+    if (!item) return;
+    items_[std::size_t(row)] = *item;
+    MarkModified();
+    ShowItems();
+}
+
+void TPlanForm::RemoveButtonClick() {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    items_.erase(items_.begin() + row);
+    MarkModified();
+    PlanGrid->clearSelection();
+    ShowItems();
+    if (row < PlanGrid->rowCount()) PlanGrid->selectRow(row);
+}
+
+bool TPlanForm::ReadLimit(std::optional<double> &percent) {
+    percent.reset();
+    const std::string text = ToStd(LimitEdit->text());
+    if (QString::fromStdString(text).trimmed().isEmpty()) return true;
+    std::optional<ext> value;
+    try {
+        value = ParseNumber(text);
+    } catch (const ConversionError &) {
+    }
+    if (!value || !files::PlanLimitInRange(*value)) {
+        Tell("Die Grenze „" + text + "“ ist kein Prozentsatz über 0 bis 100.");
+        LimitEdit->setFocus();
+        return false;
+    }
+    // As the plan file writes it, so that a saved limit loads back the same.
+    percent = double(ParseNumber(GeneralNumberText(*value)));
+    return true;
+}
+
+void TPlanForm::CalcButtonClick() {
+    const TMainForm *m = Forms().MainForm;
+    if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
+        return ShowMessage(MsgNeedAmountRateRepayment());
+    const double A = StrippedAmount(m->Edit1);
+    if (AmountBelowMinimum(A) || std::isinf(A)) return ShowMessage(MsgAmountOutOfRange());
+    const ext rate = FieldNumber(m->Edit2);
+    if (RateOutOfRange(rate)) return ShowMessage(MsgRateOutOfRange());
+    const ext repayment = FieldNumber(m->Edit3);
+    if (RepaymentOutOfRange(repayment)) return ShowMessage(MsgRepaymentOutOfRange());
+    if (SumOutOfRange(rate, repayment)) return ShowMessage(MsgSumOutOfRange());
+    const int mode = m->Mode();
+    if (!m->UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    std::optional<double> limit;
+    if (!ReadLimit(limit)) return;
+
+    Calculated c;
+    c.amount = A;
+    c.rate = double(rate);
+    c.repayment = double(repayment);
+    c.items = items_;
+    c.limit = limit;
+    const bool dateMode = DateMode();
+    c.labels = m->Menu1oTbeginn->isChecked() ? LabelKind::Elapsed : LabelKind::Calendar;
+    // Months given as month and year count from the start date, whichever labels are on.
+    const bool anyCalendar = std::any_of(items_.begin(), items_.end(),
+                                         [](const PlanItem &i) { return i.first.calendar; });
+    if (dateMode || anyCalendar) c.start = StartOfLoan();
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        const PlanEntry entry = ToLoanMonths(items_[k], c.start);
+        if (entry.first < 1) {
+            PlanGrid->selectRow(int(k));
+            return Tell("Der Eintrag „" + PlanItemText(items_[k], m->Thousands()) +
+                        "“ liegt vor dem Tilgungsbeginn; bitte ändern oder entfernen.");
+        }
+        c.entries.push_back(entry);
+    }
+    const std::int32_t L = TSotiForm::TermLimit();
+    const PlanResult with = CalcSpecialRepaymentPlan(A, c.rate, c.repayment, c.entries, L);
+    const PlanResult without = CalcSpecialRepaymentPlan(A, c.rate, c.repayment, {}, L);
+
+    const bool sep = m->Thousands();
+    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
+    auto write = [&](platform::TEdit *const fields[5], const SpecialRepaymentResult &r) {
+        fields[0]->SetText(money(r.instalment));
+        fields[1]->SetText(ToQ(TermText(r.months, r.years)));
+        fields[2]->SetText(money(CentRound(r.interestSum)));
+        fields[3]->SetText(money(CentRound(r.repaymentSum)));
+        fields[4]->SetText(money(CentRound(r.remaining)));
+    };
+    platform::TEdit *const withFields[5] = {Edit1, Edit2, Edit3, Edit4, Edit5};
+    platform::TEdit *const withoutFields[5] = {Edit11, Edit12, Edit13, Edit14, Edit15};
+    write(withFields, with.loan);
+    write(withoutFields, without.loan);
+    const std::int32_t d = without.loan.months - with.loan.months;
+    Edit21->SetText(ToQ(TermText(d, d / 12)));
+    Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
+
+    ShowItems(); // in the present amount format
+    if (limit) {
+        const std::optional<StartDate> calendar =
+            dateMode ? std::optional<StartDate>(c.start) : std::nullopt;
+        const PlanLimitCheck check = CheckPlanLimit(c.entries, with.booked, A, *limit, calendar);
+        SetMarks(check.entryOver);
+        MessageLabel->setText(ToQ(PlanLimitText(check, dateMode, sep)));
+    } else {
+        SetMarks({});
+        MessageLabel->clear();
+    }
+    calculated_ = std::move(c);
+    resultsCurrent_ = true;
+    scheduleCurrent_ = false;
+}
+
+void TPlanForm::TableButtonClick() {
+    if (!resultsCurrent_) CalcButtonClick();
+    if (!resultsCurrent_ || !calculated_) return;
+    const Calculated &c = *calculated_;
+    TTableForm *table = Forms().TableForm;
+    table->StringGrid1->SetRowSelectOptions();
+    scheduleCurrent_ = true;
+    table->Fill(
+        QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"), QStringLiteral("Plan"),
+        QStringLiteral("Monat - Jahr"),
+        SpecialRepaymentPlanSchedule(c.amount, c.rate, c.repayment, c.entries, c.labels, c.start),
+        this, true);
+}
+
+std::string TPlanForm::SummaryText() const {
+    if (!calculated_) return {};
+    const Calculated &c = *calculated_;
+    const bool sep = Forms().MainForm->Thousands();
+    std::vector<std::string> entries;
+    for (const PlanItem &item : c.items)
+        entries.push_back(PlanItemText(item, sep));
+    return PlanSummary(FormatAmount(CentRound(c.amount), sep), GeneralNumberText(c.rate),
+                       GeneralNumberText(c.repayment), entries,
+                       c.limit ? GeneralNumberText(*c.limit) : std::string());
+}
+
+void TPlanForm::SaveButtonClick() {
+    std::optional<double> limit;
+    if (!ReadLimit(limit)) return;
+    const std::optional<QString> path = files::AskExportPath(
+        QStringLiteral("Sondertilgungsplan speichern"), kFileFilter, QStringLiteral(".stp"));
+    if (!path) return;
+    if (!files::WriteFileAtomically(*path, files::PlanFileBytes({items_, limit})))
+        ShowMessage(MsgNoFileAccess());
+}
+
+void TPlanForm::LoadButtonClick() {
+    const std::optional<QString> path = platform::desktop().OpenFileName(
+        {QStringLiteral("Sondertilgungsplan laden"), kFileFilter, platform::ProgramFolder()});
+    if (!path) return;
+    const files::PlanFileRead read = files::ReadPlanFile(*path);
+    if (read.outcome == files::PlanFileOutcome::NoAccess) return ShowMessage(MsgNoFileAccess());
+    if (read.outcome == files::PlanFileOutcome::Incompatible)
+        return ShowMessage(MsgFormatIncompatible());
+    items_ = read.plan.items;
+    PlanGrid->clearSelection();
+    LimitEdit->SetText(read.plan.limit ? ToQ(GeneralNumberText(*read.plan.limit)) : QString());
+    MarkModified();
+    ShowItems();
+}

@@ -1,0 +1,404 @@
+#include "datunit.h"
+#include "filebytes.h"
+#include "fixture.h"
+#include "mainunit.h"
+#include "planunit.h"
+#include "registry.h"
+#include "sotierunit.h"
+#include "sotiunit.h"
+#include "tableunit.h"
+
+#include <QtTest>
+
+namespace {
+
+TPlanForm *Plan() {
+    return Forms().PlanForm;
+}
+
+void EnterLoan(const QString &amount, const QString &rate, const QString &repayment) {
+    TMainForm *m = Forms().MainForm;
+    Type(m->Edit1, amount);
+    Type(m->Edit2, rate);
+    Type(m->Edit3, repayment);
+}
+
+// Main inputs, then "Sondertilgungsplan...".
+TPlanForm *Open(const QString &amount = QStringLiteral("100000"),
+                const QString &rate = QStringLiteral("4"),
+                const QString &repayment = QStringLiteral("2")) {
+    EnterLoan(amount, rate, repayment);
+    Trigger(Forms().MainForm->Sondertilgungsplan1);
+    return Plan();
+}
+
+// kind 0 "einmalig", 1 "jährlich".
+void Add(int kind, const QString &first, const QString &last, const QString &amount) {
+    TPlanForm *p = Plan();
+    p->KindBox->setCurrentIndex(kind);
+    Type(p->FirstEdit, first);
+    if (!last.isEmpty()) Type(p->LastEdit, last);
+    Type(p->AmountEdit, amount);
+    Click(p->AddButton);
+}
+
+QStringList Rows() {
+    QStringList rows;
+    QTableWidget *g = Plan()->PlanGrid;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << g->item(r, c)->text();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList Results() {
+    TPlanForm *p = Plan();
+    QStringList texts;
+    for (QLineEdit *f : {p->Edit1, p->Edit2, p->Edit3, p->Edit4, p->Edit5, p->Edit11, p->Edit12,
+                         p->Edit13, p->Edit14, p->Edit15, p->Edit21, p->Edit22})
+        texts << f->text();
+    return texts;
+}
+
+// The calendar labels of the schedules, from this start month and year.
+void StartDate(const QString &month, const QString &year) {
+    TMainForm *m = Forms().MainForm;
+    m->Menu1mTbeginn->setChecked(true);
+    m->Menu1oTbeginn->setChecked(false);
+    Forms().DatForm->ComboBox1->setEditText(month);
+    Forms().DatForm->ComboBox2->setEditText(year);
+}
+
+} // namespace
+
+class PlanUnitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensAfterTheSpecialRepaymentChecks_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("months");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("inputs missing") << "" << 0 << false
+                                        << "Für die Berechnung sind Vorgaben von Betrag, Zins und "
+                                           "Tilgung im Hauptfenster erforderlich.";
+        QTest::newRow("amount too small")
+            << "999" << 0 << false << "Betrag außerhalb des gültigen Bereichs.";
+        QTest::newRow("term in months")
+            << "100000" << 3 << true << "Für diese Berechnung Laufzeit in Jahren angeben.";
+        QTest::newRow("opens") << "100000" << 0 << true << "";
+    }
+
+    void opensAfterTheSpecialRepaymentChecks() {
+        QFETCH(QString, amount);
+        QFETCH(int, mode);
+        QFETCH(bool, months);
+        QFETCH(QString, message);
+        AppFixture app;
+        TMainForm *m = app.main();
+        if (months) Trigger(m->LaufzeitMonate);
+        m->SetMode(mode);
+        if (!amount.isEmpty()) EnterLoan(amount, QStringLiteral("4"), QStringLiteral("2"));
+        Trigger(m->Sondertilgungsplan1);
+        const QStringList boxes = app.desktop.TakeBoxTexts();
+        QCOMPARE(boxes.join(QString()), message);
+        QCOMPARE(Plan()->isVisible(), message.isEmpty());
+    }
+
+    // The item closes the "Extras" menu, after every other item.
+    void menuItemComesLast() {
+        AppFixture app;
+        const QList<QAction *> items = app.main()->menuExtras1->actions();
+        QCOMPARE(items.last(), app.main()->Sondertilgungsplan1);
+        QCOMPARE(items.last()->text(), QStringLiteral("Sondertilgungsplan..."));
+        QCOMPARE(items[items.size() - 3]->objectName(), QStringLiteral("Neu1"));
+    }
+
+    void enterChangeRemove() {
+        AppFixture app;
+        Open();
+        Add(0, QStringLiteral("27"), {}, QStringLiteral("5.000"));
+        Add(1, QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("1000,5"));
+        QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00", "jährlich|12|120|1000,50"}));
+        QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
+
+        TPlanForm *p = Plan();
+        p->PlanGrid->selectRow(1);
+        QCOMPARE(p->KindBox->currentText(), QStringLiteral("jährlich"));
+        QCOMPARE(p->FirstEdit->text(), QStringLiteral("12"));
+        QCOMPARE(p->LastEdit->text(), QStringLiteral("120"));
+        QCOMPARE(p->AmountEdit->text(), QStringLiteral("1000,50"));
+        p->LastEdit->selectAll();
+        QTest::keyClick(p->LastEdit, Qt::Key_Delete);
+        Type(p->AmountEdit, QStringLiteral("2000"));
+        Click(p->ChangeButton);
+        QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00", "jährlich|12||2000,00"}));
+
+        p->PlanGrid->selectRow(0);
+        Click(p->RemoveButton);
+        QCOMPARE(Rows(), QStringList({"jährlich|12||2000,00"}));
+        // One-off entries have no last month.
+        p->KindBox->setCurrentIndex(0);
+        QVERIFY(!p->LastEdit->isEnabled());
+    }
+
+    void refusesWithAMessageNamingTheEntry_data() {
+        QTest::addColumn<bool>("dateMode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative") << false << "27"
+                                  << "-100"
+                                  << "Der Eintrag „einmalig, 27, -100“ wird nicht übernommen: "
+                                     "Der Betrag ist negativ.";
+        QTest::newRow("no number") << false << "27"
+                                   << "viel"
+                                   << "Der Eintrag „einmalig, 27, viel“ wird nicht übernommen: "
+                                      "Der Betrag ist keine Zahl.";
+        QTest::newRow("month 0") << false << "0"
+                                 << "100"
+                                 << "Der Eintrag „einmalig, 0, 100“ wird nicht übernommen: Einen "
+                                    "Monat 0 gibt es nicht; die erste Rate ist Monat 1.";
+        QTest::newRow("before the start date")
+            << true << "12.2023"
+            << "100"
+            << "Der Eintrag „einmalig, 12.2023, 100“ wird nicht übernommen: Der Monat liegt vor "
+               "dem Tilgungsbeginn 01.2024.";
+    }
+
+    void refusesWithAMessageNamingTheEntry() {
+        QFETCH(bool, dateMode);
+        QFETCH(QString, first);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        AppFixture app;
+        if (dateMode) StartDate(QStringLiteral("01"), QStringLiteral("2024"));
+        Open();
+        Add(0, dateMode ? QStringLiteral("5.2024") : QStringLiteral("5"), {}, QStringLiteral("1"));
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
+        Add(0, first, {}, amount);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
+        QCOMPARE(Plan()->Items().size(), std::size_t(1));
+    }
+
+    // The yearly 5000 of the special repayment example beside the loan without it.
+    void calculatesBesideTheLoanWithoutPlan() {
+        AppFixture app;
+        Open();
+        Add(1, QStringLiteral("12"), {}, QStringLiteral("5000"));
+        Click(Plan()->CalcButton);
+        QCOMPARE(Results(), QStringList({"500,00", "11 Jahre, 10 Monate", "25814,27", "100000,00",
+                                         "0,00", "500,00", "27 Jahre, 7 Monate", "65066,44",
+                                         "100000,00", "0,00", "15 Jahre, 9 Monate", "39252,17"}));
+        // Amounts follow the separator option.
+        Trigger(app.main()->Menu1Tzeichen);
+        Click(Plan()->CalcButton);
+        QCOMPARE(Plan()->Edit3->text(), QStringLiteral("25.814,27"));
+        QCOMPARE(Rows(), QStringList({"jährlich|12||5.000,00"}));
+    }
+
+    // In date mode the entries are months of the calendar; December from a July start is
+    // the special repayment example in date mode.
+    void calendarMonths() {
+        AppFixture app;
+        StartDate(QStringLiteral("07"), QStringLiteral("2024"));
+        Open();
+        Add(1, QStringLiteral("12.2024"), {}, QStringLiteral("5000"));
+        Click(Plan()->CalcButton);
+        QCOMPARE(Plan()->Edit2->text(), QStringLiteral("11 Jahre, 6 Monate"));
+        QCOMPARE(Plan()->Edit3->text(), QStringLiteral("24407,47"));
+    }
+
+    void marksYearsOverTheLimit() {
+        AppFixture app;
+        Open();
+        Add(1, QStringLiteral("12"), {}, QStringLiteral("5000"));
+        Add(0, QStringLiteral("30"), {}, QStringLiteral("3000"));
+        Add(0, QStringLiteral("50"), {}, QStringLiteral("1000"));
+        Type(Plan()->LimitEdit, QStringLiteral("5"));
+        Click(Plan()->CalcButton);
+        QCOMPARE(Plan()->MessageLabel->text(),
+                 QStringLiteral("Grenze von 5000,00 € pro Darlehensjahr überschritten: "
+                                "Jahr 3 (8000,00 €), Jahr 5 (6000,00 €)."));
+        QVERIFY(Plan()->RowMarked(0) && Plan()->RowMarked(1) && Plan()->RowMarked(2));
+        // The calculation still uses everything entered.
+        QCOMPARE(Plan()->Edit4->text(), QStringLiteral("100000,00"));
+
+        Type(Plan()->LimitEdit, QStringLiteral("9"));
+        QVERIFY(!Plan()->RowMarked(0));
+        Click(Plan()->CalcButton);
+        QCOMPARE(
+            Plan()->MessageLabel->text(),
+            QStringLiteral("Alle Jahre innerhalb der Grenze von 9000,00 € pro Darlehensjahr."));
+        QVERIFY(!Plan()->RowMarked(1));
+
+        Type(Plan()->LimitEdit, QStringLiteral("101"));
+        Click(Plan()->CalcButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList({"Die Grenze „101“ ist kein Prozentsatz über 0 bis 100."}));
+    }
+
+    void saveAndLoad() {
+        AppFixture app;
+        Open();
+        Add(0, QStringLiteral("27"), {}, QStringLiteral("5000"));
+        Add(1, QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("1000"));
+        Type(Plan()->LimitEdit, QStringLiteral("5"));
+        const QString path = app.workDir() + QStringLiteral("/plan.stp");
+        app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/plan.txt"));
+        Click(Plan()->SaveButton);
+        QCOMPARE(app.desktop.saveRequests.back().filter, QStringLiteral("stp-Dateien (*.stp)"));
+        QCOMPARE(FileBytes(path),
+                 QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;5\r\n"
+                            "einmalig;27;;5000,00\r\nj\xe4hrlich;12;120;1000,00\r\n"));
+
+        // Overwriting asks first; "Abbrechen" writes nothing.
+        Click(Plan()->RemoveButton); // nothing selected: nothing removed
+        Plan()->PlanGrid->selectRow(0);
+        Click(Plan()->RemoveButton);
+        app.desktop.saveAnswers.push_back(path);
+        app.desktop.boxAnswers.push_back(false);
+        Click(Plan()->SaveButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList({"plan.stp\r\nDatei bereits vorhanden.\r\nDie Daten werden "
+                              "überschrieben."}));
+        QCOMPARE(FileBytes(path).count('\n'), 4);
+
+        Type(Plan()->LimitEdit, QString());
+        app.desktop.openAnswers.push_back(path);
+        Click(Plan()->LoadButton);
+        QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00", "jährlich|12|120|1000,00"}));
+        QCOMPARE(Plan()->LimitEdit->text(), QStringLiteral("5"));
+    }
+
+    void badFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad line") << QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;\r\n"
+                                                "einmalig;27;;5000,00\r\neinmalig;0;;1\r\n")
+                                  << "Datenformat nicht kompatibel.";
+        QTest::newRow("no file") << QByteArray() << "Kein Dateizugriff";
+    }
+
+    void badFileChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        AppFixture app;
+        Open();
+        Add(0, QStringLiteral("27"), {}, QStringLiteral("5000"));
+        Type(Plan()->LimitEdit, QStringLiteral("5"));
+        const QString path = app.workDir() + QStringLiteral("/bad.stp");
+        if (!bytes.isEmpty()) WriteBytes(path, bytes);
+        app.desktop.openAnswers.push_back(path);
+        Click(Plan()->LoadButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
+        QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00"}));
+        QCOMPARE(Plan()->LimitEdit->text(), QStringLiteral("5"));
+    }
+
+    void saveFailureIsReported() {
+        AppFixture app;
+        Open();
+        app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/missing/plan.stp"));
+        Click(Plan()->SaveButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({"Kein Dateizugriff"}));
+    }
+
+    // The schedule is the special repayment schedule's when the plan is its yearly entry;
+    // the months with a special repayment are marked.
+    void tableShowsThePlan() {
+        AppFixture app;
+        Open();
+        Add(1, QStringLiteral("12"), {}, QStringLiteral("5000"));
+        Click(Plan()->TableButton); // calculates first
+        TTableForm *t = Forms().TableForm;
+        platform::TStringGrid *g = t->StringGrid1;
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"));
+        QCOMPARE(t->Label1->text(), QStringLiteral("Plan"));
+        QCOMPARE(g->Cells(0, 0), QStringLiteral("Monat - Jahr"));
+        QCOMPARE(g->RowCount(), 144);
+        QCOMPARE(Plan()->Edit3->text(), QStringLiteral("25814,27"));
+        QStringList row142;
+        for (int col = 0; col < 8; ++col)
+            row142 << g->Cells(col, 142);
+        QCOMPARE(row142, QStringList({"10 - 0011", "313,23", "500,00", "1,04", "498,96", "25814,27",
+                                      "100185,73", "-185,73"}));
+        QCOMPARE(g->Cells(1, 13), QStringLiteral("92962,92"));
+        QVERIFY(g->RowMarked(12) && g->RowMarked(24));
+        QVERIFY(!g->RowMarked(11) && !g->RowMarked(13));
+
+        // The same schedule as "Sondertilgung..." with 5000 a year.
+        QStringList planCells;
+        for (int row = 1; row < g->RowCount(); ++row)
+            for (int col = 0; col < 8; ++col)
+                planCells << g->Cells(col, row);
+        Trigger(app.main()->Sondertilgung1);
+        Type(Forms().SotiForm->Edit1, QStringLiteral("5000"));
+        Click(Forms().SotiForm->Berechnen);
+        Click(Forms().SotiErForm->TableButton);
+        QStringList sotiCells;
+        for (int row = 1; row < g->RowCount(); ++row)
+            for (int col = 0; col < 8; ++col)
+                sotiCells << g->Cells(col, row);
+        QCOMPARE(planCells, sotiCells);
+    }
+
+    void summaryListsTheEntries() {
+        AppFixture app;
+        Open();
+        Add(0, QStringLiteral("27"), {}, QStringLiteral("5000"));
+        Add(1, QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("1000"));
+        Type(Plan()->LimitEdit, QStringLiteral("5"));
+        Click(Plan()->CalcButton);
+        Click(Plan()->TableButton);
+        TTableForm *t = Forms().TableForm;
+        t->RunActivate();
+        QVERIFY(t->Info1->isEnabled());
+        app.desktop.TakeBoxTexts();
+        Trigger(t->Info1);
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList({"Berechnung mit Sondertilgungsplan \r\n\r\nBetrag: 100000,00 €\r\n"
+                              "Zins p.a.: 4 %\r\nTilgung p.a.: 2 % \r\nSondertilgungsplan:\r\n"
+                              "\u2022 einmalig 27: 5000,00 €\r\n\u2022 jährlich ab 12 bis 120: "
+                              "1000,00 €\r\nHöchstens 5 % des Darlehensbetrags pro Jahr  "}));
+        // A changed plan: the shown schedule no longer belongs to it.
+        Click(Plan()->RemoveButton);
+        Plan()->PlanGrid->selectRow(0);
+        Click(Plan()->RemoveButton);
+        t->RunActivate();
+        QVERIFY(!t->Info1->isEnabled());
+    }
+
+    // Closing the plan window hides a table that shows its schedule, and no other.
+    void closingHidesItsTable() {
+        AppFixture app;
+        Open();
+        Click(Plan()->TableButton);
+        QVERIFY(Forms().TableForm->isVisible());
+        Click(Plan()->CloseButton);
+        QVERIFY(!Forms().TableForm->isVisible());
+
+        Open();
+        Click(app.main()->CalcButton);
+        Click(app.main()->TableButton);
+        QCOMPARE(Forms().TableForm->Label1->text(), QStringLiteral("Main"));
+        Click(Plan()->CloseButton);
+        QVERIFY(Forms().TableForm->isVisible());
+    }
+
+    void escapeCloses() {
+        AppFixture app;
+        TPlanForm *p = Open();
+        QVERIFY(p->isVisible());
+        QTest::keyClick(p, Qt::Key_Escape);
+        QVERIFY(!p->isVisible());
+    }
+};
+
+QTEST_MAIN(PlanUnitTest)
+#include "planunit_test.moc"

@@ -1,0 +1,68 @@
+#include "bfinunit.h"
+#include "fixture.h"
+#include "mainunit.h"
+#include "registry.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+namespace {
+
+// Picks the Land by typing its first letters into the closed choice, as with the keyboard
+// (after a pause, so the letters start a new search).
+void Choose(QComboBox *box, const QString &land) {
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    box->setFocus();
+    Type(box, land);
+}
+
+} // namespace
+
+class TransferTaxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listsTheLaenderWithTheirDay() {
+        AppFixture app;
+        Trigger(app.main()->Nebenkosten1);
+        QComboBox *box = Forms().BFinForm->LandBox;
+        QCOMPARE(box->count(), 16);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->toolTip(), QStringLiteral("Stand: 01.07.2025"));
+        QCOMPARE(box->itemText(15), QStringLiteral("Thüringen"));
+        QCOMPARE(box->itemData(15, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Stand: 01.01.2024"));
+    }
+
+    // The costs example with the Land chosen instead of typing 6,5; a transfer tax
+    // amount left from an earlier calculation gives way to the rate.
+    void exampleWithNordrheinWestfalen() {
+        AppFixture app;
+        Trigger(app.main()->Menu1Tzeichen);
+        Trigger(app.main()->Nebenkosten1);
+        TBFinForm *b = Forms().BFinForm;
+        Type(b->Edit4, QStringLiteral("12.000"));
+        Choose(b->LandBox, QStringLiteral("Bay"));
+        QCOMPARE(b->Edit10->text(), QStringLiteral("3,5"));
+        Type(b->Edit1, QStringLiteral("300.000"));
+        Type(b->Edit8, QStringLiteral("3,57"));
+        Type(b->Edit9, QStringLiteral("1,5"));
+        Type(b->Edit5, QStringLiteral("1.000"));
+        Type(b->Edit4, QStringLiteral("12.000"));
+        Choose(b->LandBox, QStringLiteral("Nord"));
+        QCOMPARE(b->LandBox->currentText(), QStringLiteral("Nordrhein-Westfalen"));
+        QCOMPARE(b->LandBox->toolTip(), QStringLiteral("Stand: 01.01.2015"));
+        QCOMPARE(b->Edit4->text(), QString());
+        QCOMPARE(b->Edit10->text(), QStringLiteral("6,5"));
+        Click(b->CalcButton);
+        QStringList texts;
+        for (platform::TEdit *f : {b->Edit1, b->Edit2, b->Edit8, b->Edit3, b->Edit9, b->Edit4,
+                                   b->Edit10, b->Edit5, b->Edit7})
+            texts << f->text();
+        QCOMPARE(texts, QStringList({"300.000,00", "10.710,00", "3,6", "4.500,00", "1,5",
+                                     "19.500,00", "6,5", "1.000,00", "335.710,00"}));
+    }
+};
+
+QTEST_MAIN(TransferTaxTest)
+#include "transfertax_test.moc"
