@@ -64,7 +64,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     QTemporaryDir workDir; // the program's settings stay out of the way
     QDir::setCurrent(workDir.path());
-    app::CreateForms();
+    CreateForms();
     Forms().MainForm->Show();
     longest = LongestSchedule();
     if (longest.rows.size() != 12500) return 1;
@@ -73,6 +73,6 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete overview;
-    app::DestroyForms();
+    DestroyForms();
     return 0;
 }

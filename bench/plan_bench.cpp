@@ -63,7 +63,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     QTemporaryDir workDir; // the program's settings stay out of the way
     QDir::setCurrent(workDir.path());
-    app::CreateForms();
+    CreateForms();
     TMainForm *m = Forms().MainForm;
     m->Show();
     m->Edit1->SetText(QStringLiteral("1000"));
@@ -79,12 +79,12 @@ int main(int argc, char **argv) {
     p->TableButton->click();
     QCoreApplication::processEvents();
     if (p->Items().size() != 100 || Forms().TableForm->StringGrid1->RowCount() < 12000) {
-        app::DestroyForms();
+        DestroyForms();
         return 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    app::DestroyForms();
+    DestroyForms();
     return 0;
 }

@@ -128,7 +128,7 @@ int ProgramChild(int argc, char **argv) {
     // hidden windows among them).
     QCoreApplication::processEvents();
     Phase("show");
-    app::DestroyForms();
+    DestroyForms();
     Phase("end");
     return 0;
 }

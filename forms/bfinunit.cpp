@@ -2,8 +2,8 @@
 
 #include "core/costs.h"
 #include "core/limits.h"
-#include "fields.h"
 #include "core/transfertax.h"
+#include "fields.h"
 #include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"

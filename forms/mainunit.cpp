@@ -533,8 +533,7 @@ void TMainForm::Sondertilgung1Click() {
 // Opened after the same checks as "Sondertilgung...".
 void TMainForm::Sondertilgungsplan1Click() {
     if (!CheckMainInputs()) return;
-    const int mode = Mode();
-    if (!UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    if (!UnitYears() && CurrentMode().IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     Forms().PlanForm->Show();
 }
 
@@ -585,7 +584,7 @@ void TMainForm::TableButtonClick() {
                 : UnitYears() ? LabelKind::Elapsed
                               : LabelKind::MonthNumber;
     Schedule schedule = MainSchedule(in);
-    if (mode == 3) schedule.fixedMonths = QueriedMonths();
+    if (CurrentMode() == MainMode::TermQuery) schedule.fixedMonths = QueriedMonths();
     table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
                 in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
                                                     : QStringLiteral("Monat - Jahr"),

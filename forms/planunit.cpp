@@ -260,14 +260,14 @@ void TPlanForm::CalcButtonClick() {
     if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
         return ShowMessage(MsgNeedAmountRateRepayment());
     const double A = StrippedAmount(m->Edit1);
-    if (AmountBelowMinimum(A) || std::isinf(A)) return ShowMessage(MsgAmountOutOfRange());
+    if (AmountOutOfRange(A)) return ShowMessage(MsgAmountOutOfRange());
     const ext rate = FieldNumber(m->Edit2);
     if (RateOutOfRange(rate)) return ShowMessage(MsgRateOutOfRange());
     const ext repayment = FieldNumber(m->Edit3);
     if (RepaymentOutOfRange(repayment)) return ShowMessage(MsgRepaymentOutOfRange());
     if (SumOutOfRange(rate, repayment)) return ShowMessage(MsgSumOutOfRange());
-    const int mode = m->Mode();
-    if (!m->UnitYears() && (mode == 1 || mode == 3)) return ShowMessage(MsgNeedTermInYears());
+    const MainMode mode = m->CurrentMode();
+    if (!m->UnitYears() && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;
 

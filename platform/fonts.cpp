@@ -4,7 +4,7 @@
 #include <QString>
 
 static void InitFontResources() {
-    Q_INIT_RESOURCE(tilgora);
+    Q_INIT_RESOURCE(fonts);
 }
 
 namespace platform {
