@@ -101,10 +101,12 @@ class TableUnitTest : public QObject {
                                           : a->objectName() + "=" + a->text());
             return list;
         };
-        QCOMPARE(t->menuBar()->actions().size(), 2);
+        // The evaluation menu stands between the two given ones.
+        QCOMPARE(t->menuBar()->actions().size(), 3);
         QCOMPARE(t->menuBar()->actions()[0]->text(), QStringLiteral("Optionen"));
         QCOMPARE(t->menuBar()->actions()[0]->objectName(), QStringLiteral("Tabelle1"));
-        QCOMPARE(t->menuBar()->actions()[1]->text(), QStringLiteral("?"));
+        QCOMPARE(t->menuBar()->actions()[1]->text(), QStringLiteral("Auswertung"));
+        QCOMPARE(t->menuBar()->actions()[2]->text(), QStringLiteral("?"));
         QCOMPARE(texts(t->menuTabelle1),
                  QStringList({"Kopieren1=Kopieren", "Exportieren1=csv-Export...", "-",
                               "Gehezu2=Gehe zu...", "Nachoben2=Nach oben", "Nachunten2=Nach unten",

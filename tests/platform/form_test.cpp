@@ -52,19 +52,27 @@ class FormTest : public QObject {
         QCOMPARE(w.activations, 1);
     }
 
-    // Every later return to the window activates it again.
-    void everyReturnActivates() {
-        Probe w;
+    // Coming back from another of the program's windows activates it again; coming back
+    // from another application does not.
+    void returnFromOwnWindowActivates() {
+        Probe w, other;
+        other.show();
         w.Show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         for (int round = 2; round <= 3; ++round) {
-            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(&other);
             QCoreApplication::processEvents();
             QApplication::setActiveWindow(&w);
             QVERIFY(QTest::qWaitForWindowActive(&w));
             QCoreApplication::processEvents();
             QCOMPARE(w.activations, round);
         }
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.activations, 3);
     }
 
     void returnFromModalActivatesAtOnce() {
