@@ -52,6 +52,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tilgora/tilgora)
 # translations package, which nothing links against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
-# The style sheet names DejaVu Sans.
+# The style sheet names Liberation Sans first; the grids' condensed face is compiled in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
 include(CPack)
