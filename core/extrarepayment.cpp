@@ -8,43 +8,34 @@ namespace tilgora {
 
 namespace {
 
-// The special repayment after month `month`; `years` counts the completed blocks.
+// Whether the yearly special repayment falls due after month `month`; `years` counts the
+// completed twelve-month blocks.
 struct YearlyPayment {
-    double special;
     std::optional<std::int32_t> startMonth;
     std::int32_t years = 0;
 
-    // Applies the payment due after the month to the balance and, if given, the sum;
-    // true when one was due.
-    bool After(std::int32_t month, double &balance, double *repaymentSum) {
+    bool Due(std::int32_t month) {
         const std::int64_t yearEnd = 12 * (std::int64_t(years) + 1);
-        bool paid = false;
-        if (startMonth && month == yearEnd - *startMonth + 1) paid = Pay(balance, repaymentSum);
+        bool due = false;
+        if (startMonth && month == yearEnd - *startMonth + 1) due = true;
         if (month == yearEnd) {
             ++years;
-            if (!startMonth) paid = Pay(balance, repaymentSum);
+            if (!startMonth) due = true;
         }
-        return paid;
-    }
-
-    bool Pay(double &balance, double *repaymentSum) const {
-        balance = double(ext(balance) - special);
-        if (repaymentSum) *repaymentSum = double(ext(*repaymentSum) + special);
-        return true;
+        return due;
     }
 };
 
 } // namespace
 
-SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double repayment,
-                                            double special, std::int32_t termYears,
-                                            std::optional<std::int32_t> startMonth) {
+SpecialRepaymentResult RunWithSpecials(double amount, double rate, double repayment,
+                                       std::int32_t termYears, const SpecialDue &due,
+                                       const SpecialBooked &booked) {
     SpecialRepaymentResult res;
     const double M = Instalment(rate, repayment, amount);
     const std::int64_t limit = 12 * std::int64_t(termYears);
-    YearlyPayment yearly{special, startMonth};
     double R = amount, Zsum = 0, Tsum = 0;
-    std::int32_t i = 0;
+    std::int32_t i = 0, j = 0;
     for (;;) {
         ++i;
         const MonthStep step = StepMonth(R, rate, M);
@@ -53,7 +44,13 @@ SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double r
         // A balance that does not decrease (overflowed inputs) would never reach zero.
         const bool stalled = !(step.balance < R);
         R = step.balance;
-        yearly.After(i, R, &Tsum);
+        if (i == 12 * (std::int64_t(j) + 1)) ++j;
+        ext S = 0;
+        if (due(i, S)) {
+            if (booked) booked(i, S, R);
+            R = double(ext(R) - S);
+            Tsum = double(ext(Tsum) + S);
+        }
         if (i >= limit || R <= 0 || stalled || i == INT32_MAX) break;
     }
     if (R < 0) {
@@ -62,20 +59,18 @@ SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double r
     }
     res.instalment = M;
     res.months = i;
-    res.years = yearly.years;
+    res.years = j;
     res.interestSum = Zsum;
     res.repaymentSum = Tsum;
     res.remaining = R;
     return res;
 }
 
-Schedule SpecialRepaymentSchedule(double amount, double rate, double repayment, double special,
-                                  std::optional<std::int32_t> startMonth, std::int64_t startYear) {
+Schedule ScheduleWithSpecials(double amount, double rate, double repayment, LabelKind labels,
+                              MonthClock clock, const SpecialDue &due) {
     Schedule schedule;
-    schedule.labels = startMonth ? LabelKind::Calendar : LabelKind::Elapsed;
-    MonthClock clock(schedule.labels, startMonth.value_or(1), startMonth ? startYear : 0);
+    schedule.labels = labels;
     const double M = Instalment(rate, repayment, amount);
-    YearlyPayment yearly{special, startMonth};
     double R = amount, Zsum = 0, Tsum = 0;
     std::int32_t k = 0;
     bool stalled = false;
@@ -90,9 +85,37 @@ Schedule SpecialRepaymentSchedule(double amount, double rate, double repayment, 
         stalled = !(step.balance < R);
         R = step.balance;
         ++k;
-        if (yearly.After(k, R, &Tsum)) row.booked = special;
+        ext S = 0;
+        if (due(k, S)) {
+            R = double(ext(R) - S);
+            Tsum = double(ext(Tsum) + S);
+            row.booked = double(S);
+        }
     } while (R > 0 && !stalled && k < kMaxSpecialScheduleMonths);
     return schedule;
+}
+
+SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double repayment,
+                                            double special, std::int32_t termYears,
+                                            std::optional<std::int32_t> startMonth) {
+    YearlyPayment yearly{startMonth};
+    return RunWithSpecials(amount, rate, repayment, termYears, [&](std::int32_t i, ext &S) {
+        S = special;
+        return yearly.Due(i);
+    });
+}
+
+Schedule SpecialRepaymentSchedule(double amount, double rate, double repayment, double special,
+                                  std::optional<std::int32_t> startMonth, std::int64_t startYear) {
+    const LabelKind labels = startMonth ? LabelKind::Calendar : LabelKind::Elapsed;
+    YearlyPayment yearly{startMonth};
+    return ScheduleWithSpecials(
+        amount, rate, repayment, labels,
+        MonthClock(labels, startMonth.value_or(1), startMonth ? startYear : 0),
+        [&](std::int32_t k, ext &S) {
+            S = special;
+            return yearly.Due(k);
+        });
 }
 
 } // namespace tilgora

@@ -5,6 +5,7 @@
 #include "core/schedulerow.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,18 @@ struct SpecialRepaymentResult {
 // The special repayment follows every twelfth instalment; with a start month (date
 // mode) it follows the instalment of every December instead. `termYears` limits the
 // run to 12 × termYears months; at least one month is always computed.
+// The loan with extra payments booked after the instalments: `due` says what falls due
+// after month i's instalment (false when nothing does); `booked`, if given, hears of each
+// booking with the debt it meets. Both the yearly special repayment and a plan run on it.
+using SpecialDue = std::function<bool(std::int32_t month, ext &amount)>;
+using SpecialBooked = std::function<void(std::int32_t month, ext amount, double debt)>;
+SpecialRepaymentResult RunWithSpecials(double amount, double rate, double repayment,
+                                       std::int32_t termYears, const SpecialDue &due,
+                                       const SpecialBooked &booked = {});
+// The schedule of such a loan until it is repaid, without a term limit.
+Schedule ScheduleWithSpecials(double amount, double rate, double repayment, LabelKind labels,
+                              MonthClock clock, const SpecialDue &due);
+
 SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double repayment,
                                             double special, std::int32_t termYears,
                                             std::optional<std::int32_t> startMonth);

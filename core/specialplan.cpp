@@ -172,72 +172,33 @@ PlanDue DueInMonth(const std::vector<PlanEntry> &entries, std::int64_t month) {
 PlanResult CalcSpecialRepaymentPlan(double amount, double rate, double repayment,
                                     const std::vector<PlanEntry> &entries, std::int32_t termYears) {
     PlanResult res;
-    const double M = Instalment(rate, repayment, amount);
-    const std::int64_t limit = 12 * std::int64_t(termYears);
-    double R = amount, Zsum = 0, Tsum = 0;
-    std::int32_t i = 0, j = 0;
-    for (;;) {
-        ++i;
-        const MonthStep step = StepMonth(R, rate, M);
-        Zsum = double(ext(Zsum) + step.interest);
-        Tsum = double(ext(Tsum) + step.repayment);
-        // A balance that does not decrease (overflowed inputs) would never reach zero.
-        const bool stalled = !(step.balance < R);
-        R = step.balance;
-        if (i == 12 * (std::int64_t(j) + 1)) ++j;
-        const PlanDue due = DueInMonth(entries, i);
-        if (due.any) {
+    res.loan = RunWithSpecials(
+        amount, rate, repayment, termYears,
+        [&](std::int32_t i, ext &S) {
+            const PlanDue due = DueInMonth(entries, i);
+            S = due.sum;
+            return due.any;
+        },
+        [&](std::int32_t i, ext S, double debt) {
             // What is really paid: nothing once the instalment repaid the loan, at most
             // the rest of the debt.
-            if (R > 0) res.booked.emplace_back(i, double(std::min(due.sum, ext(R))));
-            R = double(ext(R) - due.sum);
-            Tsum = double(ext(Tsum) + due.sum);
-        }
-        if (i >= limit || R <= 0 || stalled || i == INT32_MAX) break;
-    }
-    if (R < 0) {
-        Tsum = double(ext(Tsum) + R);
-        R = 0;
-    }
-    res.loan.instalment = M;
-    res.loan.months = i;
-    res.loan.years = j;
-    res.loan.interestSum = Zsum;
-    res.loan.repaymentSum = Tsum;
-    res.loan.remaining = R;
+            if (debt > 0) res.booked.emplace_back(i, double(std::min(S, ext(debt))));
+        });
     return res;
 }
 
 Schedule SpecialRepaymentPlanSchedule(double amount, double rate, double repayment,
                                       const std::vector<PlanEntry> &entries, LabelKind labels,
                                       const StartDate &start) {
-    Schedule schedule;
-    schedule.labels = labels;
     const bool calendar = labels == LabelKind::Calendar;
-    MonthClock clock(labels, calendar ? start.month : 1, calendar ? start.year : 0);
-    const double M = Instalment(rate, repayment, amount);
-    double R = amount, Zsum = 0, Tsum = 0;
-    std::int32_t k = 0;
-    bool stalled = false;
-    do {
-        const MonthStep step = StepMonth(R, rate, M);
-        Zsum = double(ext(Zsum) + step.interest);
-        Tsum = double(ext(Tsum) + step.repayment);
-        MonthRow &row = schedule.rows.emplace_back();
-        clock.Stamp(row);
-        SetAmounts(row, {R, M, CentRound(step.interest), CentRound(step.repayment), CentRound(Zsum),
-                         CentRound(Tsum), CentRound(step.balance)});
-        stalled = !(step.balance < R);
-        R = step.balance;
-        ++k;
-        const PlanDue due = DueInMonth(entries, k);
-        if (due.any) {
-            R = double(ext(R) - due.sum);
-            Tsum = double(ext(Tsum) + due.sum);
-            row.booked = double(due.sum);
-        }
-    } while (R > 0 && !stalled && k < kMaxSpecialScheduleMonths);
-    return schedule;
+    return ScheduleWithSpecials(
+        amount, rate, repayment, labels,
+        MonthClock(labels, calendar ? start.month : 1, calendar ? start.year : 0),
+        [&](std::int32_t k, ext &S) {
+            const PlanDue due = DueInMonth(entries, k);
+            S = due.sum;
+            return due.any;
+        });
 }
 
 PlanLimitCheck CheckPlanLimit(const std::vector<PlanEntry> &entries,
