@@ -1,7 +1,7 @@
 // The overview of the longest schedule (amount 1000, rate 0, repayment 0,1: 12,500 months):
 // building it (chart series, yearly table, effective rate), and its PDF report (about 260
 // pages), written once.
-#include "app/startup.h"
+#include "benchwindows.h"
 #include "core/numbers.h"
 #include "mainunit.h"
 #include "overviewunit.h"
@@ -60,12 +60,7 @@ BENCHMARK(PdfReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir workDir; // the program's settings stay out of the way
-    QDir::setCurrent(workDir.path());
-    CreateForms();
-    Forms().MainForm->Show();
+    BenchWindows windows(argc, argv);
     longest = LongestSchedule();
     if (longest.rows.size() != 12500) return 1;
     overview = new TOverviewForm;
@@ -73,6 +68,5 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete overview;
-    DestroyForms();
     return 0;
 }

@@ -2,7 +2,7 @@
 // about 12,500 months): "Berechnen" and "Tabelle" of the plan window, which compute the
 // loan with and without the plan and fill the table window; and the core alone.
 
-#include "app/startup.h"
+#include "benchwindows.h"
 #include "core/specialplan.h"
 #include "mainunit.h"
 #include "planunit.h"
@@ -59,16 +59,8 @@ BENCHMARK(CalcAndTable)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir workDir; // the program's settings stay out of the way
-    QDir::setCurrent(workDir.path());
-    CreateForms();
-    TMainForm *m = Forms().MainForm;
-    m->Show();
-    m->Edit1->SetText(QStringLiteral("1000"));
-    m->Edit2->SetText(QStringLiteral("0"));
-    m->Edit3->SetText(QStringLiteral("0,1"));
+    BenchWindows windows(argc, argv);
+    TMainForm *m = BenchWindows::EnterLongestLoan();
     m->Sondertilgungsplan1->trigger();
     TPlanForm *p = Forms().PlanForm;
     for (const tilgora::PlanEntry &e : Entries()) {
@@ -78,13 +70,9 @@ int main(int argc, char **argv) {
     }
     p->TableButton->click();
     QCoreApplication::processEvents();
-    if (p->Items().size() != 100 || Forms().TableForm->StringGrid1->RowCount() < 12000) {
-        DestroyForms();
-        return 1;
-    }
+    if (p->Items().size() != 100 || Forms().TableForm->StringGrid1->RowCount() < 12000) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DestroyForms();
     return 0;
 }

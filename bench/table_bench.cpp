@@ -2,6 +2,7 @@
 // into the table window by the "Tabelle" click, against computing and formatting the
 // same cells in the core alone; and the CSV text of that schedule.
 
+#include "benchwindows.h"
 #include "core/schedule.h"
 #include "files/tabletext.h"
 #include "mainunit.h"
@@ -78,26 +79,14 @@ BENCHMARK(CsvText)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir workDir; // the program's settings stay out of the way
-    QDir::setCurrent(workDir.path());
-    CreateForms();
-    TMainForm *m = Forms().MainForm;
-    m->Show();
-    m->Edit1->SetText(QStringLiteral("1000"));
-    m->Edit2->SetText(QStringLiteral("0"));
-    m->Edit3->SetText(QStringLiteral("0,1"));
+    BenchWindows windows(argc, argv);
+    TMainForm *m = BenchWindows::EnterLongestLoan();
     m->CalcButton->click();
     m->TableButton->click();
     QCoreApplication::processEvents();
-    if (Forms().TableForm->StringGrid1->RowCount() != 12502) {
-        DestroyForms();
-        return 1;
-    }
+    if (Forms().TableForm->StringGrid1->RowCount() != 12502) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DestroyForms();
     return 0;
 }
