@@ -3,7 +3,7 @@
 // loan with and without the plan and fill the table window; and the core alone.
 
 #include "benchwindows.h"
-#include "core/specialplan.h"
+#include "core/repaymentplan.h"
 #include "mainunit.h"
 #include "planunit.h"
 #include "registry.h"

@@ -6,7 +6,7 @@
 //   einmalig;03.2028;;5000,00
 //   jährlich;12;120;1000,00
 
-#include "core/specialplan.h"
+#include "core/repaymentplan.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/specialplan.h"
+#include "core/repaymentplan.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
 #include "ui_planunit.h"

@@ -1,4 +1,4 @@
-#include "core/specialplan.h"
+#include "core/repaymentplan.h"
 
 #include "core/annuity.h"
 

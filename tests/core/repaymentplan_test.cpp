@@ -1,6 +1,6 @@
 #include "core/extrarepayment.h"
 #include "core/numbers.h"
-#include "core/specialplan.h"
+#include "core/repaymentplan.h"
 
 #include <QtTest>
 #include <optional>
@@ -372,4 +372,4 @@ class SpecialPlanTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(SpecialPlanTest)
-#include "specialplan_test.moc"
+#include "repaymentplan_test.moc"
