@@ -46,17 +46,15 @@ bool Store(const QString &path, const QStringList &lines) {
                                ToAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
-} // namespace
-
-bool IniFile::Exists() const {
-    return QFileInfo(path_).isFile();
+// Neither a read-only file nor one in a folder we may not write to is replaced.
+bool MayReplace(const QString &path) {
+    const QFileInfo info(path);
+    return !info.exists() || (info.permissions() & QFileDevice::WriteOwner);
 }
 
-std::optional<QString> IniFile::ReadString(const QString &section, const QString &key) const {
-    const std::optional<QStringList> lines = Lines(path_);
-    if (!lines) return std::nullopt;
+std::optional<QString> Find(const QStringList &lines, const QString &section, const QString &key) {
     bool inSection = false;
-    for (const QString &line : *lines) {
+    for (const QString &line : lines) {
         QString name, value;
         if (IsSection(line, &name))
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
@@ -64,6 +62,47 @@ std::optional<QString> IniFile::ReadString(const QString &section, const QString
             return value;
     }
     return std::nullopt;
+}
+
+// Replaces the key in place, or adds it at the end of its section, or adds the section.
+void Put(QStringList &lines, const QString &section, const QString &key, const QString &value) {
+    const QString entry = key + QLatin1Char('=') + value;
+    qsizetype sectionStart = -1, lastInSection = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString name, old;
+        if (IsSection(lines[i], &name)) {
+            if (sectionStart >= 0) break;
+            if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = lastInSection = i;
+        } else if (sectionStart >= 0) {
+            if (IsKey(lines[i], key, &old)) {
+                lines[i] = entry;
+                return;
+            }
+            if (!lines[i].trimmed().isEmpty()) lastInSection = i;
+        }
+    }
+    if (sectionStart >= 0) {
+        lines.insert(lastInSection + 1, entry);
+    } else {
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+    }
+}
+
+IniBatch *g_batch = nullptr; // the program is single-threaded
+
+} // namespace
+
+bool IniFile::Exists() const {
+    if (const IniBatch *batch = g_batch; batch && batch->path_ == path_ && batch->changed_)
+        return true;
+    return QFileInfo(path_).isFile();
+}
+
+std::optional<QString> IniFile::ReadString(const QString &section, const QString &key) const {
+    if (const IniBatch *batch = g_batch; batch && batch->path_ == path_)
+        return batch->lines_ ? Find(*batch->lines_, section, key) : std::nullopt;
+    const std::optional<QStringList> lines = Lines(path_);
+    return lines ? Find(*lines, section, key) : std::nullopt;
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int fallback) const {
@@ -81,32 +120,17 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool fallback
 }
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value) const {
-    const QFileInfo info(path_);
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) return false;
-    std::optional<QStringList> read = Lines(path_);
-    if (!read) return false;
-    QStringList lines = *read;
-    const QString entry = key + QLatin1Char('=') + value;
-    qsizetype sectionStart = -1, lastInSection = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString name, old;
-        if (IsSection(lines[i], &name)) {
-            if (sectionStart >= 0) break;
-            if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = lastInSection = i;
-        } else if (sectionStart >= 0) {
-            if (IsKey(lines[i], key, &old)) {
-                lines[i] = entry;
-                return Store(path_, lines);
-            }
-            if (!lines[i].trimmed().isEmpty()) lastInSection = i;
-        }
+    if (IniBatch *batch = g_batch; batch && batch->path_ == path_) {
+        if (!batch->writable_ || !batch->lines_) return false;
+        Put(*batch->lines_, section, key, value);
+        batch->changed_ = true;
+        return true;
     }
-    if (sectionStart >= 0) {
-        lines.insert(lastInSection + 1, entry);
-    } else {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
-    }
-    return Store(path_, lines);
+    if (!MayReplace(path_)) return false;
+    std::optional<QStringList> lines = Lines(path_);
+    if (!lines) return false;
+    Put(*lines, section, key, value);
+    return Store(path_, *lines);
 }
 
 bool IniFile::WriteInteger(const QString &section, const QString &key, int value) const {
@@ -115,6 +139,19 @@ bool IniFile::WriteInteger(const QString &section, const QString &key, int value
 
 bool IniFile::WriteBool(const QString &section, const QString &key, bool value) const {
     return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+IniBatch::IniBatch(const QString &path) : path_(path) {
+    if (g_batch) return; // within a running batch, which writes at its end
+    lines_ = Lines(path);
+    writable_ = MayReplace(path);
+    g_batch = this;
+}
+
+IniBatch::~IniBatch() {
+    if (g_batch != this) return;
+    g_batch = nullptr;
+    if (changed_ && lines_) Store(path_, *lines_);
 }
 
 } // namespace files

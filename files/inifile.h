@@ -4,6 +4,7 @@
 // and keeps every other line, booleans "1"/"0". Each call opens and closes the file.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace files {
@@ -27,6 +28,26 @@ class IniFile {
 
   private:
     QString path_;
+};
+
+// Keeps one settings file in memory while it lives: every IniFile of the same path reads
+// and writes this copy, and the file is replaced once, when the batch ends, if anything
+// changed. For runs of many writes, such as every window saving its section on exit. The
+// bytes are those the single writes would have left. A batch started while another
+// runs does nothing of its own.
+class IniBatch {
+  public:
+    explicit IniBatch(const QString &path);
+    ~IniBatch();
+    IniBatch(const IniBatch &) = delete;
+    IniBatch &operator=(const IniBatch &) = delete;
+
+  private:
+    friend class IniFile;
+    QString path_;
+    std::optional<QStringList> lines_; // none: the file cannot be read, nor is it replaced
+    bool writable_ = false;
+    bool changed_ = false;
 };
 
 } // namespace files

@@ -72,6 +72,58 @@ class IniFileTest : public QObject {
         files::IniFile ini(dir.filePath("file/tilgora.ini")); // parent is a file
         QVERIFY(!ini.WriteBool("A", "B", true));
     }
+
+    // A batch leaves the bytes the single writes leave, and the file alone until it ends.
+    void batchWritesWhatSingleWritesWould_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("foreign lines")
+            << QByteArray("; remark\n[tabpos]\nLEFT=1\nfremd=x\n\n[MainPos]\nTop=3\n");
+        QTest::newRow("no final line end") << QByteArray("[Version]\r\nFileVersion=1");
+    }
+    void batchWritesWhatSingleWritesWould() {
+        QFETCH(QByteArray, before);
+        const auto writeAll = [](const files::IniFile &ini) {
+            ini.WriteInteger("TabPos", "Left", 58);
+            ini.WriteInteger("TabPos", "Width", 684);
+            ini.WriteInteger("MainPos", "Left", -4);
+            ini.WriteString("Version", "FileVersion", "5.3.0.1");
+            ini.WriteBool("Einstellungen", "Datum", true);
+            ini.WriteInteger("TabPos", "Left", 60); // again
+        };
+        QTemporaryDir dir;
+        const files::IniFile single(dir.filePath("single.ini")), batched(dir.filePath("b.ini"));
+        if (!before.isEmpty()) {
+            WriteBytes(single.Path(), before);
+            WriteBytes(batched.Path(), before);
+        }
+        writeAll(single);
+        {
+            const files::IniBatch batch(batched.Path());
+            writeAll(batched);
+            QVERIFY(batched.Exists());
+            QCOMPARE(batched.ReadInteger("tabpos", "left", 0), 60); // reads see the writes
+            QCOMPARE(FileBytes(batched.Path()), before.isEmpty() ? "<missing>" : before);
+            files::IniFile(dir.filePath("other.ini")).WriteBool("A", "B", true); // not batched
+            QCOMPARE(FileBytes(dir.filePath("other.ini")), "[A]\r\nB=1\r\n");
+        }
+        QCOMPARE(FileBytes(batched.Path()), FileBytes(single.Path()));
+    }
+
+    void batchWithoutWritesOrOnReadOnlyFileWritesNothing() {
+        QTemporaryDir dir;
+        const files::IniFile ini(dir.filePath("tilgora.ini"));
+        { const files::IniBatch batch(ini.Path()); }
+        QVERIFY(!QFile::exists(ini.Path()));
+        WriteBytes(ini.Path(), "[A]\nB=1\n");
+        QFile::setPermissions(ini.Path(), QFileDevice::ReadOwner);
+        {
+            const files::IniBatch batch(ini.Path());
+            QVERIFY(!ini.WriteBool("A", "B", false));
+            QVERIFY(ini.ReadBool("A", "B", false));
+        }
+        QCOMPARE(FileBytes(ini.Path()), "[A]\nB=1\n");
+    }
 };
 
 QTEST_APPLESS_MAIN(IniFileTest)
