@@ -35,10 +35,8 @@ constexpr char32_t kRights[] = {
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TAboutForm::TAboutForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
     platform::On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     ShowTexts();

@@ -11,10 +11,8 @@
 using platform::ToQ;
 using platform::ToStd;
 
-TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
     platform::On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     platform::On(NewButton, &QPushButton::clicked, this, [this] { NewButtonClick(); });

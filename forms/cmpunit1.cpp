@@ -25,9 +25,10 @@ const QString kMarker = QStringLiteral("NeuRechn1");
 
 } // namespace
 
-TCmpForm1::TCmpForm1(QWidget *parent) : platform::Form<QDialog>(parent) {
+TCmpForm1::TCmpForm1(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
-    platform::MakeSizeableWindow(this, 250, 150);
+    platform::SetMinimumOuterSize(this, 250, 150);
     StringGrid1->SetColCount(6);
     StringGrid1->SetFixed(0, 1);
     StringGrid1->SetRowCount(102);

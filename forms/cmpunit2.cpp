@@ -51,9 +51,10 @@ bool MainInputsEmpty() {
 
 } // namespace
 
-TCmpForm2::TCmpForm2(QWidget *parent) : platform::Form<QDialog>(parent) {
+TCmpForm2::TCmpForm2(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
-    platform::MakeSizeableWindow(this, 250, 145);
+    platform::SetMinimumOuterSize(this, 250, 145);
     StringGrid1->SetColCount(10);
     StringGrid1->SetFixed(1, 1);
     StringGrid1->SetRowCount(6);

@@ -6,11 +6,9 @@
 
 using platform::ToStd;
 
-TDatForm::TDatForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TDatForm::TDatForm(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
     platform::On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     platform::On(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });

@@ -8,10 +8,10 @@
 using namespace tilgora;
 using platform::ToStd;
 
-TFilterForm::TFilterForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TFilterForm::TFilterForm(QWidget *parent)
+    : platform::Form<QDialog>(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                          Qt::MSWindowsFixedSizeDialogHint) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     using platform::On;
     On(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });

@@ -73,7 +73,8 @@ QString TermCaption(bool years) {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
+TMainForm::TMainForm(QWidget *parent)
+    : platform::Form<QMainWindow>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     platform::NameMenuItems(this);
     Einstellungen1 = menuEinstellungen1->menuAction();
@@ -90,8 +91,6 @@ TMainForm::TMainForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
     ilgungsgbeginn1->setVisible(false);
     for (QLineEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         result->setFocusPolicy(Qt::ClickFocus);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(440, 243 + menuBar()->sizeHint().height());
     ConnectHandlers();
     FormCreate();

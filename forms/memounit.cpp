@@ -27,11 +27,12 @@ QString FontStyle(const QFont &font, const QColor &colour) {
 
 } // namespace
 
-TMemoForm::TMemoForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
+TMemoForm::TMemoForm(QWidget *parent)
+    : platform::Form<QMainWindow>(parent, Qt::Window | Qt::CustomizeWindowHint |
+                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowCloseButtonHint) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     platform::NameMenuItems(this);
     Datei1 = menuDatei1->menuAction();
     N1 = menuDatei1->insertSeparator(Beenden1);

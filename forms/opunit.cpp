@@ -23,10 +23,8 @@ void Rewrite(platform::TEdit *field, bool separators) {
 
 } // namespace
 
-TOpForm::TOpForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TOpForm::TOpForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
     // The captions have to fit the given control widths.
     for (QWidget *control : findChildren<QWidget *>()) {

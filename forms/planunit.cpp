@@ -37,11 +37,9 @@ void Tell(const std::string &text) {
 
 } // namespace
 
-TPlanForm::TPlanForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TPlanForm::TPlanForm(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setFixedSize(width(), height());
     PlanGrid->verticalHeader()->setVisible(false);
     PlanGrid->verticalHeader()->setDefaultSectionSize(20);

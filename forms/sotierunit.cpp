@@ -21,10 +21,9 @@
 using namespace tilgora;
 using platform::ToStd;
 
-TSotiErForm::TSotiErForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TSotiErForm::TSotiErForm(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(406, 204);
     using platform::On;
     On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });

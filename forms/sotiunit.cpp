@@ -19,11 +19,9 @@ using platform::ToStd;
 
 namespace {} // namespace
 
-TSotiForm::TSotiForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TSotiForm::TSotiForm(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setFixedSize(276, 79);
     using platform::On;
     On(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });

@@ -24,11 +24,10 @@ const char *const kColumnHeaders[] = {"Betrag (€)",    "Mon. Rate (€)", "Zin
 
 } // namespace
 
-TTableForm::TTableForm(QWidget *parent) : platform::Form<QMainWindow>(parent) {
+TTableForm::TTableForm(QWidget *parent)
+    : platform::Form<QMainWindow>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     platform::NameMenuItems(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(684, 347 + menuBar()->sizeHint().height());
     ConnectHandlers();
     FormCreate();

@@ -56,11 +56,9 @@ TZBForm::~TZBForm() {
     SaveWindowPosition(this, QStringLiteral("LFPos"));
 }
 
-TZBForm::TZBForm(QWidget *parent) : platform::Form<QDialog>(parent) {
+TZBForm::TZBForm(QWidget *parent)
+    : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setFixedSize(605, 416);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

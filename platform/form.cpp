@@ -71,11 +71,13 @@ void ForgetActiveWindow(QWidget *w) {
     if (g_lastActive == w) g_lastActive = nullptr;
 }
 
-void MakeSizeableWindow(QWidget *w, int minimumWidth, int minimumHeight) {
-    w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+void SetMinimumOuterSize(QWidget *w, int minimumWidth, int minimumHeight) {
     // The frame is unknown before the window is shown; a sizeable frame takes about 16 x 39.
     w->setMinimumSize(minimumWidth - 16, minimumHeight - 39);
+}
+
+void PolishWhenShown() {
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 bool IsOffscreen() {

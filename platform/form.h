@@ -14,9 +14,24 @@ namespace platform {
 
 // Places `w` centred over `over` (frames), whole-number division as the windows expect.
 void CentreOver(QWidget *w, const QWidget *over);
-// A sizeable window with system menu and minimise box, no maximise box, that cannot be
-// made smaller than the given outer size.
-void MakeSizeableWindow(QWidget *w, int minimumWidth, int minimumHeight);
+// A window with system menu and minimise box, no maximise box. Given to the constructor:
+// setting flags later re-creates the style of every child.
+inline constexpr Qt::WindowFlags kWindowNoMaximize =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    Qt::WindowCloseButtonHint;
+// A dialog of fixed size with system menu and close box, with or without minimise box.
+inline constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
+                                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kFixedDialogWithMinimize =
+    kFixedDialog | Qt::WindowMinimizeButtonHint;
+// The window cannot be made smaller than the given outer size.
+void SetMinimumOuterSize(QWidget *w, int minimumWidth, int minimumHeight);
+// Qt polishes (styles) each new widget in the next event-loop pass, or when it is first
+// shown or measured if that comes sooner. For windows that stay hidden at start the early
+// pass is wasted, and it runs before the main window's first paint: this drops the
+// pending early polish of every widget, leaving the one on show.
+void PolishWhenShown();
 // Tests run on the offscreen platform, which has no stacking order.
 bool IsOffscreen();
 void CentreOnScreen(QWidget *w);
