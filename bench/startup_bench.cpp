@@ -12,20 +12,9 @@
 
 #include "app/icon.h"
 #include "app/startup.h"
-#include "bfinunit.h"
-#include "cmpunit1.h"
-#include "cmpunit2.h"
-#include "datunit.h"
-#include "filterunit.h"
 #include "mainunit.h"
-#include "memounit.h"
 #include "platform/desktop.h"
 #include "registry.h"
-#include "sotierunit.h"
-#include "sotiunit.h"
-#include "tableunit.h"
-#include "zbunit.h"
-#include "zusunit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,11 +81,6 @@ int BareChild(int argc, char **argv) {
     return 0;
 }
 
-template <class T> void Create(T *&slot, const char *name) {
-    slot = new T;
-    Phase(name);
-}
-
 int ProgramChild(int argc, char **argv) {
     // As app/main.cpp, step by step.
     QApplication application(argc, argv);
@@ -110,20 +94,9 @@ int ProgramChild(int argc, char **argv) {
     QApplication::setWindowIcon(app::ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tilgora.Tilgora"));
     Phase("icon");
-    FormRegistry &f = Forms();
-    Create(f.MainForm, "TMainForm");
-    Create(f.TableForm, "TTableForm");
-    Create(f.DatForm, "TDatForm");
-    Create(f.MemoForm, "TMemoForm");
-    Create(f.CmpForm1, "TCmpForm1");
-    Create(f.CmpForm2, "TCmpForm2");
-    Create(f.BFinForm, "TBFinForm");
-    Create(f.FilterForm, "TFilterForm");
-    Create(f.SotiForm, "TSotiForm");
-    Create(f.SotiErForm, "TSotiErForm");
-    Create(f.ZBForm, "TZBForm");
-    Create(f.ZusForm, "TZusForm");
-    ShowAndPaint(f.MainForm, [&] { f.MainForm->Show(); });
+    CreateForms([](const char *name) { Phase(name); });
+    TMainForm *main = Forms().MainForm;
+    ShowAndPaint(main, [&] { main->Show(); });
     // Events the first loop runs once the window is up (posted polish requests of the
     // hidden windows among them).
     QCoreApplication::processEvents();

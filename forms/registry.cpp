@@ -9,6 +9,8 @@
 #include "memounit.h"
 #include "overviewunit.h"
 #include "planunit.h"
+#include "platform/form.h"
+#include "positions.h"
 #include "sotierunit.h"
 #include "sotiunit.h"
 #include "tableunit.h"
@@ -27,27 +29,40 @@ FormRegistry &Forms() {
     return registry;
 }
 
-void CreateForms() {
+namespace {
+template <class T>
+void Create(T *&slot, const char *name, const std::function<void(const char *)> &created) {
+    slot = new T;
+    if (created) created(name);
+}
+} // namespace
+
+void CreateForms(const std::function<void(const char *)> &created) {
     InitResources();
     FormRegistry &f = Forms();
-    f.MainForm = new TMainForm;
-    f.TableForm = new TTableForm;
-    f.DatForm = new TDatForm;
-    f.MemoForm = new TMemoForm;
-    f.CmpForm1 = new TCmpForm1;
-    f.CmpForm2 = new TCmpForm2;
-    f.BFinForm = new TBFinForm;
-    f.FilterForm = new TFilterForm;
-    f.SotiForm = new TSotiForm;
-    f.SotiErForm = new TSotiErForm;
-    f.ZBForm = new TZBForm;
-    f.ZusForm = new TZusForm;
-    f.PlanForm = new TPlanForm;
-    f.OverviewForm = new TOverviewForm;
+    Create(f.MainForm, "TMainForm", created);
+    Create(f.TableForm, "TTableForm", created);
+    Create(f.DatForm, "TDatForm", created);
+    Create(f.MemoForm, "TMemoForm", created);
+    Create(f.CmpForm1, "TCmpForm1", created);
+    Create(f.CmpForm2, "TCmpForm2", created);
+    Create(f.BFinForm, "TBFinForm", created);
+    Create(f.FilterForm, "TFilterForm", created);
+    Create(f.SotiForm, "TSotiForm", created);
+    Create(f.SotiErForm, "TSotiErForm", created);
+    Create(f.ZBForm, "TZBForm", created);
+    Create(f.ZusForm, "TZusForm", created);
+    Create(f.PlanForm, "TPlanForm", created);
+    Create(f.OverviewForm, "TOverviewForm", created);
+    // Each window takes on the style when it is shown, not all at once before the main
+    // window can appear.
+    platform::PolishWhenShown();
 }
 
 void DestroyForms() {
     FormRegistry &f = Forms();
+    // Some forty keys: one write of the file instead of one each.
+    const files::IniBatch settings(SettingsFile().Path());
     // Each window writes its own settings section when it is destroyed; the main window
     // goes last, as the others still consult its settings.
     delete f.OverviewForm;

@@ -2,6 +2,8 @@
 // The program's windows, reachable from every other window (they read each
 // other's controls directly), created in the start order.
 
+#include <functional>
+
 class TMainForm;
 class TTableForm;
 class TDatForm;
@@ -38,6 +40,8 @@ FormRegistry &Forms();
 
 // Creates every window that lives from start to end, in the start order, each running
 // its creation handler; the main window first, as the others consult its settings.
-void CreateForms();
-// Destroys them; each writes its settings section, the main window last.
+// `created`, if given, hears the class name of each window once it stands (for timing).
+void CreateForms(const std::function<void(const char *)> &created = {});
+// Destroys them; each writes its settings section, the main window last, and the settings
+// file is replaced once at the end.
 void DestroyForms();
