@@ -3,10 +3,13 @@
 #include "core/numbers.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -73,38 +76,127 @@ QString FrontHtml(const ReportContent &c) {
     return html;
 }
 
-// One page of the monthly schedule: rows [first, first + count), under the header row.
-QString ScheduleHtml(const ReportContent &c, std::size_t first, std::size_t count) {
-    QString html;
-    html.reserve(int(count) * 420 + 2000);
-    html += QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 8pt;\">");
-    if (first == 0) html += QStringLiteral("<h3 style=\"font-size: 11pt;\">Tilgungsverlauf</h3>");
-    html += TableStart() + QStringLiteral("<thead><tr>");
-    Cell(html, c.timeHeader.toHtmlEscaped(), false, true);
-    for (const char *header : kScheduleHeaders)
-        Cell(html, QString::fromUtf8(header), true, true);
-    html += QStringLiteral("</tr></thead>");
-    for (std::size_t k = first; k < first + count; ++k) {
-        const auto texts = RowTexts(c.schedule.labels, c.schedule.rows[k], c.thousandsOption);
-        html += QStringLiteral("<tr>");
-        for (std::size_t col = 0; col < texts.size(); ++col)
-            Cell(html, Escaped(texts[col]), col > 0);
-        html += QStringLiteral("</tr>");
+// The monthly schedule as a plain grid drawn straight onto the page: laying thousands of
+// rows out as rich text takes seconds. Every page shows the header row; the columns are
+// as wide as their widest text in the whole schedule, the room left spread over them.
+class ScheduleGrid {
+  public:
+    ScheduleGrid(QPaintDevice &device, const ReportContent &c, double width)
+        : content_(c), font_(QStringLiteral("DejaVu Sans")), titleFont_(font_) {
+        font_.setPointSizeF(8);
+        titleFont_.setPointSizeF(11);
+        titleFont_.setBold(true);
+        headers_ << c.timeHeader;
+        for (const char *header : kScheduleHeaders)
+            headers_ << QString::fromUtf8(header);
+        std::array<std::size_t, 8> longest{};
+        std::array<std::size_t, 8> where{};
+        for (std::size_t k = 0; k < c.schedule.rows.size(); ++k) {
+            const auto texts = Texts(k);
+            for (std::size_t col = 0; col < texts.size(); ++col)
+                if (texts[col].size() > longest[col]) {
+                    longest[col] = texts[col].size();
+                    where[col] = k;
+                }
+        }
+        // Very large amounts may not fit at the normal size: the font shrinks until they do.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            Measure(device, where);
+            double natural = 0;
+            for (double w : widths_)
+                natural += w;
+            if (natural <= width || c.schedule.rows.empty()) {
+                for (double &w : widths_)
+                    w += (width - natural) * w / natural;
+                break;
+            }
+            font_.setPointSizeF(font_.pointSizeF() * width / natural * 0.98);
+        }
+        titleHeight_ = QFontMetricsF(titleFont_, &device).lineSpacing() * 1.8;
     }
-    html += QStringLiteral("</table></body></html>");
-    return html;
-}
 
-std::unique_ptr<QTextDocument> NewDocument(QPagedPaintDevice &device, const QString &html,
-                                           const QSizeF &page, bool paginated) {
+    // How many rows fit under the header row (and the title on the first page).
+    std::size_t RowsPerPage(double height, bool withTitle) const {
+        const double room = height - rowHeight_ - (withTitle ? titleHeight_ : 0);
+        return std::max<std::size_t>(1, std::size_t(room / rowHeight_));
+    }
+
+    void DrawPage(QPainter &painter, std::size_t first, std::size_t count, bool withTitle) const {
+        double y = 0;
+        if (withTitle) {
+            painter.setFont(titleFont_);
+            painter.drawText(QRectF(0, 0, Width(), titleHeight_), Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("Tilgungsverlauf"));
+            y = titleHeight_;
+        }
+        painter.setFont(bold_);
+        DrawRow(painter, y, [this](std::size_t col) { return headers_[qsizetype(col)]; });
+        painter.setFont(font_);
+        for (std::size_t k = first; k < first + count; ++k) {
+            y += rowHeight_;
+            const auto texts = Texts(k);
+            DrawRow(painter, y,
+                    [&texts](std::size_t col) { return QString::fromStdString(texts[col]); });
+        }
+    }
+
+  private:
+    std::array<std::string, 8> Texts(std::size_t k) const {
+        return RowTexts(content_.schedule.labels, content_.schedule.rows[k],
+                        content_.thousandsOption);
+    }
+
+    void Measure(QPaintDevice &device, const std::array<std::size_t, 8> &widest) {
+        bold_ = font_;
+        bold_.setBold(true);
+        const QFontMetricsF normal(font_, &device), heading(bold_, &device);
+        padding_ = normal.height() * 0.2;
+        rowHeight_ = std::max(normal.height(), heading.height()) + padding_;
+        for (std::size_t col = 0; col < widths_.size(); ++col) {
+            double w = heading.horizontalAdvance(headers_[qsizetype(col)]);
+            if (!content_.schedule.rows.empty())
+                w = std::max(
+                    w, normal.horizontalAdvance(QString::fromStdString(Texts(widest[col])[col])));
+            widths_[col] = w + 2 * padding_;
+        }
+    }
+
+    double Width() const {
+        double sum = 0;
+        for (double w : widths_)
+            sum += w;
+        return sum;
+    }
+
+    template <class Text> void DrawRow(QPainter &painter, double y, const Text &text) const {
+        double x = 0;
+        for (std::size_t col = 0; col < widths_.size(); ++col) {
+            const QRectF cell(x + padding_, y, widths_[col] - 2 * padding_, rowHeight_);
+            painter.drawText(cell, (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                             text(col));
+            x += widths_[col];
+        }
+    }
+
+    const ReportContent &content_;
+    QFont font_, bold_, titleFont_;
+    QStringList headers_;
+    std::array<double, 8> widths_{};
+    double padding_ = 0, rowHeight_ = 0, titleHeight_ = 0;
+};
+
+// The front part, paginated by the document, which repeats the yearly table's header.
+std::unique_ptr<QTextDocument> FrontDocument(QPagedPaintDevice &device, const ReportContent &c,
+                                             const QSizeF &page) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&device);
     document->setDocumentMargin(0);
-    if (paginated)
-        document->setPageSize(page);
-    else
-        document->setTextWidth(page.width());
-    document->setHtml(html);
+    document->setPageSize(page);
+    // The chart first, so that the text is laid out once, with the picture in place.
+    if (!c.chart.isNull())
+        document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("report://chart")),
+                              c.chart);
+    document->setHtml(FrontHtml(c));
     return document;
 }
 
@@ -123,38 +215,18 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
     const double footHeight = QFontMetricsF(footFont, &device).height() * 2;
     const QSizeF body(page.width(), page.height() - footHeight);
 
-    // The front part is paginated by the document, which repeats the yearly table's header.
-    const auto front = NewDocument(device, FrontHtml(content), body, true);
-    if (!content.chart.isNull()) {
-        front->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("report://chart")),
-                           content.chart);
-        front->setHtml(FrontHtml(content));
-    }
+    const auto front = FrontDocument(device, content, body);
     const int frontPages = front->pageCount();
 
-    // The monthly schedule goes page by page, each page a table of its own under the
-    // header row: laying out one table of thousands of rows across pages takes minutes.
-    std::vector<std::unique_ptr<QTextDocument>> schedulePages;
+    // The monthly schedule, page by page under its header row.
+    const ScheduleGrid grid(device, content, body.width());
+    std::vector<std::pair<std::size_t, std::size_t>> schedulePages; // first row, row count
     const std::size_t rows = content.schedule.rows.size();
-    std::size_t perPage = 60;
     for (std::size_t first = 0; first < rows;) {
-        std::size_t count = std::min(perPage, rows - first);
-        auto document = NewDocument(device, ScheduleHtml(content, first, count), body, false);
-        for (int attempt = 0;
-             attempt < 20 && document->size().height() > body.height() && count > 1; ++attempt) {
-            // Rows of one height: scale the count to the space, then one less until it fits.
-            const auto scaled =
-                std::size_t(double(count) * body.height() / document->size().height());
-            count = std::max<std::size_t>(1, std::min(count - 1, scaled));
-            document = NewDocument(device, ScheduleHtml(content, first, count), body, false);
-        }
-        perPage = count;
+        const std::size_t count =
+            std::min(grid.RowsPerPage(body.height(), first == 0), rows - first);
+        schedulePages.emplace_back(first, count);
         first += count;
-        schedulePages.push_back(std::move(document));
-        // Building and drawing each count half of the work.
-        const int expected =
-            frontPages + int(schedulePages.size() + (rows - first + perPage - 1) / perPage);
-        if (progress && !progress(int(schedulePages.size()), 2 * expected)) return 0;
     }
 
     const int pages = frontPages + int(schedulePages.size());
@@ -166,15 +238,15 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
             painter.translate(0, -p * body.height());
             front->drawContents(&painter, QRectF(QPointF(0, p * body.height()), body));
         } else {
-            schedulePages[std::size_t(p - frontPages)]->drawContents(&painter,
-                                                                     QRectF(QPointF(0, 0), body));
+            const auto [first, count] = schedulePages[std::size_t(p - frontPages)];
+            grid.DrawPage(painter, first, count, first == 0);
         }
         painter.restore();
         painter.setFont(footFont);
         painter.drawText(QRectF(0, body.height(), page.width(), footHeight),
                          Qt::AlignHCenter | Qt::AlignBottom,
                          QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages));
-        if (progress && !progress(pages + p + 1, 2 * pages)) return 0;
+        if (progress && !progress(p + 1, pages)) return 0;
     }
     return pages;
 }

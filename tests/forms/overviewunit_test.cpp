@@ -247,6 +247,31 @@ class OverviewTest : public QObject {
         QVERIFY(schedulePages >= 5);
     }
 
+    // The widest amounts still stand apart in their columns, every one whole.
+    void pdfReportOfHugeAmounts() {
+        AppFixture app;
+        TOverviewForm &overview = *Forms().OverviewForm;
+        LoanSetup setup;
+        setup.amount = 9e12;
+        setup.phases = {Phase{9, 9, 0}};
+        const tilgora::Schedule schedule = BuildLoan(setup);
+        overview.ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat - Jahr"),
+                              schedule, kSummary, true);
+        const QString pdf = app.workDir() + QStringLiteral("/gross.pdf");
+        QVERIFY(overview.WritePdf(pdf));
+        const QString text =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const tilgora::MonthRow *row : {&schedule.rows.front(), &schedule.rows.back()}) {
+            const auto texts = tilgora::RowTexts(schedule.labels, *row, true);
+            QStringList pattern;
+            for (const std::string &cell : texts)
+                pattern << QRegularExpression::escape(QString::fromStdString(cell));
+            QVERIFY2(
+                QRegularExpression(pattern.join(QStringLiteral("\\s+"))).match(text).hasMatch(),
+                texts[1].c_str());
+        }
+    }
+
     void pdfOverwriteAndNoAccess() {
         AppFixture app;
         TOverviewForm &overview = *Forms().OverviewForm;
