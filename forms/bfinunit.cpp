@@ -22,11 +22,15 @@ TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent, platform
         LandBox->setItemData(LandBox->count() - 1, ToQ(tilgora::TransferTaxStand(rate)),
                              Qt::ToolTipRole);
     }
+    ClearLand();
+    platform::On(LandBox, &QComboBox::activated, this,
+                 [this] { LandBoxChange(LandBox->currentIndex()); });
+}
+
+void TBFinForm::ClearLand() {
     LandBox->setCurrentIndex(-1);
     // Before a choice: how current the table is.
     LandBox->setToolTip(ToQ(tilgora::TransferTaxStand(tilgora::NewestTransferTaxRate())));
-    platform::On(LandBox, &QComboBox::activated, this,
-                 [this] { LandBoxChange(LandBox->currentIndex()); });
 }
 
 void TBFinForm::LandBoxChange(int index) {
@@ -53,6 +57,7 @@ void TBFinForm::ClearCostFields() {
 
 void TBFinForm::NewButtonClick() {
     ClearCostFields();
+    ClearLand(); // its rate is gone with the fields
     Edit1->setFocus();
 }
 

@@ -16,6 +16,8 @@ class TBFinForm : public platform::Form<QDialog>, public Ui::TBFinForm {
     void NewButtonClick();
     void CancelButtonClick();
     void ClearCostFields();
+    // No Land chosen, as at start.
+    void ClearLand();
     // A Land was chosen: its transfer tax rate replaces the transfer tax fields.
     void LandBoxChange(int index);
 

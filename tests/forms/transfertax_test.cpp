@@ -61,6 +61,12 @@ class TransferTaxTest : public QObject {
             texts << f->text();
         QCOMPARE(texts, QStringList({"300.000,00", "10.710,00", "3,6", "4.500,00", "1,5",
                                      "19.500,00", "6,5", "1.000,00", "335.710,00"}));
+
+        // "Neu" empties the rate, and with it the Land it came from.
+        Click(b->NewButton);
+        QCOMPARE(b->Edit10->text(), QString());
+        QCOMPARE(b->LandBox->currentIndex(), -1);
+        QCOMPARE(b->LandBox->toolTip(), QStringLiteral("Stand: 01.07.2025"));
     }
 };
 
