@@ -41,11 +41,13 @@ QChart *NewChart(const QString &title) {
 // Axis range and a tick count that gives round steps for the chart's width.
 // An amount axis from 0 in round steps (1, 2 or 5 times a power of ten), its labels whole
 // euros written as the program writes amounts (with or without thousands separators).
+// Two to four steps: more leave the labels of a chart at the window's first size too
+// little height, and the chart cuts them to "...".
 QCategoryAxis *AmountAxis(double top, bool thousands) {
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     top = std::max(top, 1.0);
-    const double raw = top / 5;
+    const double raw = top / 3;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power;
     for (double factor : {1.0, 2.0, 5.0, 10.0})
