@@ -172,16 +172,23 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
                               QColor(0xf6, 0xa6, 0x25)};
     std::vector<QList<QPointF>> outlines(std::size_t(parts + 1));
     double highest = 0;
-    for (std::size_t k = 0; k < years.years.size(); ++k) {
+    // Beyond a hundred years the bars are narrower than the gaps are worth, and an outline
+    // that drops to zero between thousands of bars takes seconds to fill: the bars then
+    // stand side by side and the outline steps from one to the next.
+    const std::size_t count = years.years.size();
+    const bool touching = count > 100;
+    const double half = touching ? 0.5 : 0.4;
+    for (std::size_t k = 0; k < count; ++k) {
         const YearRow &y = years.years[k];
         const double values[] = {double(y.interest) / 100, double(y.repayment) / 100,
                                  double(y.special) / 100};
-        const double left = double(k) - 0.4, right = double(k) + 0.4;
+        const double left = double(k) - half, right = double(k) + half;
         double level = 0;
         for (int part = 0; part <= parts; ++part) {
             QList<QPointF> &outline = outlines[std::size_t(part)];
-            outline << QPointF(left, 0) << QPointF(left, level) << QPointF(right, level)
-                    << QPointF(right, 0);
+            if (!touching || k == 0) outline << QPointF(left, 0);
+            outline << QPointF(left, level) << QPointF(right, level);
+            if (!touching || k + 1 == count) outline << QPointF(right, 0);
             if (part < parts) level += values[part];
         }
         highest = std::max(highest, level);
@@ -202,11 +209,10 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     // Bars stand at 0, 1, 2, …; a year label on a few of them keeps long schedules readable.
     auto *yearX = new QCategoryAxis;
     yearX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int count = int(years.years.size());
-    yearX->setRange(-0.5, std::max(count, 1) - 0.5);
-    const int every = std::max(1, int(std::ceil(count / 12.0)));
-    for (int k = 0; k < count; k += every)
-        yearX->append(QString::number(years.years[std::size_t(k)].year), k);
+    yearX->setRange(-0.5, double(std::max<std::size_t>(count, 1)) - 0.5);
+    const std::size_t every = std::max<std::size_t>(1, (count + 11) / 12);
+    for (std::size_t k = 0; k < count; k += every)
+        yearX->append(QString::number(years.years[k].year), double(k));
     yearX->setTitleText(years.calendar ? QStringLiteral("Jahr")
                                        : QStringLiteral("Jahr der Laufzeit"));
     yearX->setGridLineVisible(false);
