@@ -6,10 +6,12 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,27 +23,9 @@ const char *const kScheduleHeaders[] = {"Betrag (€)",    "Mon. Rate (€)", "Z
                                         "Tilg.rate (€)", "Zinssumme (€)", "Tilg.summe (€)",
                                         "Restschuld (€)"};
 
-QString Escaped(const std::string &text) {
-    return QString::fromStdString(text).toHtmlEscaped();
-}
-
-void Cell(QString &html, const QString &text, bool right, bool header = false) {
-    html += header ? QStringLiteral("<th") : QStringLiteral("<td");
-    if (right) html += QStringLiteral(" align=\"right\"");
-    html += QLatin1Char('>');
-    html += text;
-    html += header ? QStringLiteral("</th>") : QStringLiteral("</td>");
-}
-
-QString TableStart() {
-    return QStringLiteral("<table width=\"100%\" border=\"0.5\" cellspacing=\"0\" "
-                          "cellpadding=\"2\" style=\"border-collapse: collapse;\">");
-}
-
-// Title, key figures, chart and the yearly table, over as many pages as they need.
+// Title, key figures and chart, over as many pages as they need.
 QString FrontHtml(const ReportContent &c) {
     QString html;
-    html.reserve(int(c.years.years.size()) * 400 + 20000);
     html += QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 8pt;\">");
     html += QStringLiteral("<h2 style=\"font-size: 14pt;\">") + c.title.toHtmlEscaped() +
             QStringLiteral("</h2><p>Stand: ") + c.date.toHtmlEscaped() + QStringLiteral("</p>");
@@ -51,112 +35,100 @@ QString FrontHtml(const ReportContent &c) {
     html += QStringLiteral("<b>") + c.effectiveRate.toHtmlEscaped() + QStringLiteral("</b></p>");
     if (!c.chart.isNull())
         html += QStringLiteral("<p><img src=\"report://chart\" width=\"%1\"/></p>").arg(640);
-
-    html += QStringLiteral("<h3 style=\"font-size: 11pt;\">Jahre</h3>") + TableStart();
-    html += QStringLiteral("<thead><tr>");
-    const auto yearHeaders = YearTableHeaders();
-    for (std::size_t k = 0; k < yearHeaders.size(); ++k)
-        Cell(html, Escaped(yearHeaders[k]), k > 0, true);
-    html += QStringLiteral("</tr></thead>");
-    auto yearRow = [&](const std::array<std::string, 7> &texts, bool bold) {
-        html += QStringLiteral("<tr>");
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            Cell(html,
-                 bold ? QStringLiteral("<b>") + Escaped(texts[k]) + QStringLiteral("</b>")
-                      : Escaped(texts[k]),
-                 k > 0);
-        html += QStringLiteral("</tr>");
-    };
-    for (const YearRow &y : c.years.years)
-        yearRow(YearRowTexts(y, c.thousandsOption), false);
-    yearRow(YearTotalTexts(c.years, c.thousandsOption), true);
-    html += QStringLiteral("</table>");
-
     html += QStringLiteral("</body></html>");
     return html;
 }
 
-// The monthly schedule as a plain grid drawn straight onto the page: laying thousands of
-// rows out as rich text takes seconds. Every page shows the header row; the columns are
-// as wide as their widest text in the whole schedule, the room left spread over them.
-class ScheduleGrid {
+template <std::size_t N> QStringList Texts(const std::array<std::string, N> &texts) {
+    QStringList list;
+    list.reserve(qsizetype(N));
+    for (const std::string &text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
+// A table drawn straight onto the pages, under its title and with its header row on every
+// page: laying thousands of rows out as rich text takes seconds. The columns are as wide
+// as their widest text in the whole table, the room left spread over them; the first is
+// aligned left, the others right.
+class ReportGrid {
   public:
-    ScheduleGrid(QPaintDevice &device, const ReportContent &c, double width)
-        : content_(c), font_(QStringLiteral("DejaVu Sans")), titleFont_(font_) {
+    ReportGrid(QPaintDevice &device, const QString &title, QStringList headers,
+               std::vector<QStringList> rows, bool boldLastRow, double width)
+        : title_(title), headers_(std::move(headers)), rows_(std::move(rows)),
+          boldLast_(boldLastRow), font_(QStringLiteral("DejaVu Sans")), titleFont_(font_) {
         font_.setPointSizeF(8);
         titleFont_.setPointSizeF(11);
         titleFont_.setBold(true);
-        headers_ << c.timeHeader;
-        for (const char *header : kScheduleHeaders)
-            headers_ << QString::fromUtf8(header);
-        std::array<std::size_t, 8> longest{};
-        std::array<std::size_t, 8> where{};
-        for (std::size_t k = 0; k < c.schedule.rows.size(); ++k) {
-            const auto texts = Texts(k);
-            for (std::size_t col = 0; col < texts.size(); ++col)
-                if (texts[col].size() > longest[col]) {
-                    longest[col] = texts[col].size();
-                    where[col] = k;
-                }
-        }
+        titleHeight_ = QFontMetricsF(titleFont_, &device).lineSpacing() * 1.8;
+        widths_.assign(std::size_t(headers_.size()), 0);
         // Very large amounts may not fit at the normal size: the font shrinks until they do.
         for (int attempt = 0; attempt < 8; ++attempt) {
-            Measure(device, where);
+            Measure(device);
             double natural = 0;
             for (double w : widths_)
                 natural += w;
-            if (natural <= width || c.schedule.rows.empty()) {
+            if (natural <= width) {
                 for (double &w : widths_)
                     w += (width - natural) * w / natural;
                 break;
             }
             font_.setPointSizeF(font_.pointSizeF() * width / natural * 0.98);
         }
-        titleHeight_ = QFontMetricsF(titleFont_, &device).lineSpacing() * 1.8;
     }
 
-    // How many rows fit under the header row (and the title on the first page).
-    std::size_t RowsPerPage(double height, bool withTitle) const {
+    std::size_t RowCount() const { return rows_.size(); }
+    double RowHeight() const { return rowHeight_; }
+
+    // How many rows fit into the height under the header row (and the title).
+    std::size_t RowsFitting(double height, bool withTitle) const {
         const double room = height - rowHeight_ - (withTitle ? titleHeight_ : 0);
-        return std::max<std::size_t>(1, std::size_t(room / rowHeight_));
+        return room < rowHeight_ ? 0 : std::size_t(room / rowHeight_);
+    }
+    double Height(std::size_t rows, bool withTitle) const {
+        return (withTitle ? titleHeight_ : 0) + double(rows + 1) * rowHeight_;
     }
 
-    void DrawPage(QPainter &painter, std::size_t first, std::size_t count, bool withTitle) const {
-        double y = 0;
+    void Draw(QPainter &painter, double top, std::size_t first, std::size_t count,
+              bool withTitle) const {
+        double y = top;
         if (withTitle) {
             painter.setFont(titleFont_);
-            painter.drawText(QRectF(0, 0, Width(), titleHeight_), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("Tilgungsverlauf"));
-            y = titleHeight_;
+            painter.drawText(QRectF(0, y, Width(), titleHeight_), Qt::AlignLeft | Qt::AlignVCenter,
+                             title_);
+            y += titleHeight_;
         }
         painter.setFont(bold_);
-        DrawRow(painter, y, [this](std::size_t col) { return headers_[qsizetype(col)]; });
+        DrawRow(painter, y, headers_);
         painter.setFont(font_);
         for (std::size_t k = first; k < first + count; ++k) {
             y += rowHeight_;
-            const auto texts = Texts(k);
-            DrawRow(painter, y,
-                    [&texts](std::size_t col) { return QString::fromStdString(texts[col]); });
+            if (boldLast_ && k + 1 == rows_.size()) painter.setFont(bold_);
+            DrawRow(painter, y, rows_[k]);
         }
     }
 
   private:
-    std::array<std::string, 8> Texts(std::size_t k) const {
-        return RowTexts(content_.schedule.labels, content_.schedule.rows[k],
-                        content_.thousandsOption);
-    }
-
-    void Measure(QPaintDevice &device, const std::array<std::size_t, 8> &widest) {
+    void Measure(QPaintDevice &device) {
         bold_ = font_;
         bold_.setBold(true);
         const QFontMetricsF normal(font_, &device), heading(bold_, &device);
         padding_ = normal.height() * 0.2;
         rowHeight_ = std::max(normal.height(), heading.height()) + padding_;
         for (std::size_t col = 0; col < widths_.size(); ++col) {
-            double w = heading.horizontalAdvance(headers_[qsizetype(col)]);
-            if (!content_.schedule.rows.empty())
-                w = std::max(
-                    w, normal.horizontalAdvance(QString::fromStdString(Texts(widest[col])[col])));
+            const qsizetype c = qsizetype(col);
+            // The widest text is among the longest: digits are all alike wide.
+            qsizetype longest = 0;
+            for (const QStringList &row : rows_)
+                longest = std::max(longest, row[c].size());
+            double w = heading.horizontalAdvance(headers_[c]);
+            for (std::size_t k = 0; k < rows_.size(); ++k)
+                if (rows_[k][c].size() == longest) {
+                    const bool bold = boldLast_ && k + 1 == rows_.size();
+                    w = std::max(w, (bold ? heading : normal).horizontalAdvance(rows_[k][c]));
+                }
+            if (boldLast_ && !rows_.empty())
+                w = std::max(w, heading.horizontalAdvance(rows_.back()[c]));
             widths_[col] = w + 2 * padding_;
         }
     }
@@ -168,24 +140,86 @@ class ScheduleGrid {
         return sum;
     }
 
-    template <class Text> void DrawRow(QPainter &painter, double y, const Text &text) const {
+    void DrawRow(QPainter &painter, double y, const QStringList &texts) const {
         double x = 0;
         for (std::size_t col = 0; col < widths_.size(); ++col) {
             const QRectF cell(x + padding_, y, widths_[col] - 2 * padding_, rowHeight_);
             painter.drawText(cell, (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                             text(col));
+                             texts[qsizetype(col)]);
             x += widths_[col];
         }
     }
 
-    const ReportContent &content_;
-    QFont font_, bold_, titleFont_;
+    QString title_;
     QStringList headers_;
-    std::array<double, 8> widths_{};
+    std::vector<QStringList> rows_;
+    bool boldLast_;
+    QFont font_, bold_, titleFont_;
+    std::vector<double> widths_;
     double padding_ = 0, rowHeight_ = 0, titleHeight_ = 0;
 };
 
-// The front part, paginated by the document, which repeats the yearly table's header.
+ReportGrid YearGrid(QPaintDevice &device, const ReportContent &c, double width) {
+    std::vector<QStringList> rows;
+    rows.reserve(c.years.years.size() + 1);
+    for (const YearRow &y : c.years.years)
+        rows.push_back(Texts(YearRowTexts(y, c.thousandsOption)));
+    rows.push_back(Texts(YearTotalTexts(c.years, c.thousandsOption)));
+    return ReportGrid(device, QStringLiteral("Jahre"), Texts(YearTableHeaders()), std::move(rows),
+                      true, width);
+}
+
+ReportGrid ScheduleGrid(QPaintDevice &device, const ReportContent &c, double width) {
+    QStringList headers{c.timeHeader};
+    for (const char *header : kScheduleHeaders)
+        headers << QString::fromUtf8(header);
+    std::vector<QStringList> rows;
+    rows.reserve(c.schedule.rows.size());
+    for (const MonthRow &row : c.schedule.rows)
+        rows.push_back(Texts(RowTexts(c.schedule.labels, row, c.thousandsOption)));
+    return ReportGrid(device, QStringLiteral("Tilgungsverlauf"), std::move(headers),
+                      std::move(rows), false, width);
+}
+
+// Rows of a grid on one page, from the given height down.
+struct GridPart {
+    int page;
+    double top;
+    const ReportGrid *grid;
+    std::size_t first, count;
+    bool title;
+};
+
+// Places the grid's rows from (page, top) on, a page after another, and moves (page, top)
+// below them. The title goes with at least two rows, and no row is left alone on a page.
+void Flow(const ReportGrid &grid, double pageHeight, int &page, double &top,
+          std::vector<GridPart> &parts) {
+    const std::size_t rows = grid.RowCount();
+    for (std::size_t first = 0; first < rows;) {
+        const bool title = first == 0;
+        const std::size_t wanted = std::min<std::size_t>(title ? 2 : 1, rows - first);
+        std::size_t count = grid.RowsFitting(pageHeight - top, title);
+        if (count < wanted) {
+            ++page;
+            top = 0;
+            count = std::max<std::size_t>(1, grid.RowsFitting(pageHeight, title));
+        }
+        count = std::min(count, rows - first);
+        if (rows - first - count == 1 && count > 1) --count;
+        parts.push_back({page, top, &grid, first, count, title});
+        top += grid.Height(count, title);
+        first += count;
+    }
+}
+
+// The front part's height on its last page.
+double FrontEnd(const QTextDocument &front, double pageHeight) {
+    const QRectF last = front.documentLayout()->blockBoundingRect(front.lastBlock());
+    const double bottom = last.bottom();
+    return bottom - std::floor(bottom / pageHeight) * pageHeight;
+}
+
+// The front part, paginated by the document.
 std::unique_ptr<QTextDocument> FrontDocument(QPagedPaintDevice &device, const ReportContent &c,
                                              const QSizeF &page) {
     auto document = std::make_unique<QTextDocument>();
@@ -218,30 +252,30 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
     const auto front = FrontDocument(device, content, body);
     const int frontPages = front->pageCount();
 
-    // The monthly schedule, page by page under its header row.
-    const ScheduleGrid grid(device, content, body.width());
-    std::vector<std::pair<std::size_t, std::size_t>> schedulePages; // first row, row count
-    const std::size_t rows = content.schedule.rows.size();
-    for (std::size_t first = 0; first < rows;) {
-        const std::size_t count =
-            std::min(grid.RowsPerPage(body.height(), first == 0), rows - first);
-        schedulePages.emplace_back(first, count);
-        first += count;
-    }
+    // The yearly table under the front part, the monthly schedule from a page of its own.
+    const ReportGrid years = YearGrid(device, content, body.width());
+    const ReportGrid schedule = ScheduleGrid(device, content, body.width());
+    std::vector<GridPart> parts;
+    int at = frontPages - 1;
+    double top = FrontEnd(*front, body.height()) + years.RowHeight();
+    Flow(years, body.height(), at, top, parts);
+    ++at;
+    top = 0;
+    Flow(schedule, body.height(), at, top, parts);
 
-    const int pages = frontPages + int(schedulePages.size());
+    const int pages = parts.empty() ? frontPages : parts.back().page + 1;
     QPainter painter(&device);
+    auto part = parts.cbegin();
     for (int p = 0; p < pages; ++p) {
         if (p > 0 && !device.newPage()) return 0;
-        painter.save();
         if (p < frontPages) {
+            painter.save();
             painter.translate(0, -p * body.height());
             front->drawContents(&painter, QRectF(QPointF(0, p * body.height()), body));
-        } else {
-            const auto [first, count] = schedulePages[std::size_t(p - frontPages)];
-            grid.DrawPage(painter, first, count, first == 0);
+            painter.restore();
         }
-        painter.restore();
+        for (; part != parts.cend() && part->page == p; ++part)
+            part->grid->Draw(painter, part->top, part->first, part->count, part->title);
         painter.setFont(footFont);
         painter.drawText(QRectF(0, body.height(), page.width(), footHeight),
                          Qt::AlignHCenter | Qt::AlignBottom,

@@ -232,6 +232,11 @@ class OverviewTest : public QObject {
                                    "416,67\\s+83,33\\s+99.916,67")));
         QVERIFY(has(QStringLiteral("11 - 0035\\s+456,94\\s+500,00\\s+1,90\\s+498,10\\s+"
                                    "115.458,84\\s+100.041,16\\s+-41,16")));
+        // The yearly table, its total in the last row.
+        QVERIFY(has(QStringLiteral("Jahr\\s+Anfangsschuld \\(€\\)\\s+Raten \\(€\\)")));
+        QVERIFY(has(QStringLiteral("\\n\\s*1\\s+100.000,00\\s+6.000,00\\s")));
+        QVERIFY(has(QStringLiteral("\\n\\s*Summe\\s+100.000,00\\s+215.500,00\\s+115.458,88\\s+"
+                                   "100.041,12\\s+0,00\\s+-41,16")));
         QVERIFY(text.contains(QStringLiteral("Seite 1 von %1").arg(pages)));
         QVERIFY(text.contains(QStringLiteral("Seite %1 von %1").arg(pages)));
         // The schedule's header on every page that holds schedule rows.
