@@ -1,5 +1,5 @@
 // The overview of the longest schedule (amount 1000, rate 0, repayment 0,1: 12,500 months):
-// building it (chart series, yearly table, effective rate), and its PDF report (about 260
+// building it (chart series, yearly table, effective rate), and its PDF report (over 200
 // pages), written once.
 #include "benchwindows.h"
 #include "core/numbers.h"
