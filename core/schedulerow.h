@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,23 @@ struct Schedule {
     // Months the rate is fixed for when that is shorter than the schedule (the main loan's
     // queried term); 0: the whole schedule.
     std::size_t fixedMonths = 0;
+
+    // What the borrower received at the start when that is less than the first month's
+    // "Betrag" (a disagio or fees kept by the lender); 0: the first "Betrag".
+    double payout = 0;
+    // The effective annual rate when the producer defines it itself (several loans, each
+    // with its own fixed-rate period); none: derived from the rows.
+    std::optional<double> effectiveRate;
+    // Rows after which a fixed-rate period ends (marked in the chart), for schedules whose
+    // periods are not phases in a row.
+    std::vector<std::size_t> rateEnds;
+    // Further tables of the report, each on its own page after the schedule.
+    struct Table {
+        std::string title;
+        std::vector<std::string> header;
+        std::vector<std::vector<std::string>> rows;
+    };
+    std::vector<Table> appendix;
 };
 
 // The eight cell texts of a row: time label and the seven amounts.

@@ -18,6 +18,8 @@
 #include "mainsettings.h"
 #include "marker.h"
 #include "memounit.h"
+#include "mixunit.h"
+#include "offerunit.h"
 #include "opunit.h"
 #include "planunit.h"
 #include "platform/desktop.h"
@@ -128,6 +130,8 @@ void TMainForm::ConnectHandlers() {
         {Menu1Readme, &TMainForm::Menu1ReadmeClick},
         {Menu1About, &TMainForm::Menu1AboutClick},
         {Sondertilgungsplan1, &TMainForm::Sondertilgungsplan1Click},
+        {Gesamtfinanzierung1, &TMainForm::Gesamtfinanzierung1Click},
+        {Angebotsvergleich1, &TMainForm::Angebotsvergleich1Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -534,6 +538,15 @@ void TMainForm::Sondertilgungsplan1Click() {
     if (!CheckMainInputs()) return;
     if (!UnitYears() && CurrentMode().IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     Forms().PlanForm->Show();
+}
+
+// Both windows take their own inputs; the main inputs play no part.
+void TMainForm::Gesamtfinanzierung1Click() {
+    Forms().MixForm->Show();
+}
+
+void TMainForm::Angebotsvergleich1Click() {
+    Forms().OfferForm->Show();
 }
 
 void TMainForm::Nebenkosten1Click() {

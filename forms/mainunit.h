@@ -48,6 +48,8 @@ class TMainForm : public platform::Form<QMainWindow>,
     void Nebenkosten1Click();
     void Laufzeiten1Click();
     void Sondertilgungsplan1Click();
+    void Gesamtfinanzierung1Click();
+    void Angebotsvergleich1Click();
     void Kopieren1Click();
     void Export1Click();
     void Import1Click();

@@ -7,6 +7,8 @@
 #include "filterunit.h"
 #include "mainunit.h"
 #include "memounit.h"
+#include "mixunit.h"
+#include "offerunit.h"
 #include "overviewunit.h"
 #include "planunit.h"
 #include "platform/form.h"
@@ -54,6 +56,8 @@ void CreateForms(const std::function<void(const char *)> &created) {
     Create(f.ZusForm, "TZusForm", created);
     Create(f.PlanForm, "TPlanForm", created);
     Create(f.OverviewForm, "TOverviewForm", created);
+    Create(f.MixForm, "TMixForm", created);
+    Create(f.OfferForm, "TOfferForm", created);
     // Each window takes on the style when it is shown, not all at once before the main
     // window can appear.
     platform::PolishWhenShown();
@@ -65,6 +69,8 @@ void DestroyForms() {
     const files::IniBatch settings(SettingsFile().Path());
     // Each window writes its own settings section when it is destroyed; the main window
     // goes last, as the others still consult its settings.
+    delete f.OfferForm;
+    delete f.MixForm;
     delete f.OverviewForm;
     delete f.PlanForm;
     delete f.ZusForm;

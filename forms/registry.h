@@ -18,6 +18,8 @@ class TZBForm;
 class TZusForm;
 class TOverviewForm;
 class TPlanForm;
+class TMixForm;
+class TOfferForm;
 
 struct FormRegistry {
     TMainForm *MainForm = nullptr;
@@ -34,6 +36,8 @@ struct FormRegistry {
     TZusForm *ZusForm = nullptr;
     TOverviewForm *OverviewForm = nullptr;
     TPlanForm *PlanForm = nullptr;
+    TMixForm *MixForm = nullptr;
+    TOfferForm *OfferForm = nullptr;
 };
 
 FormRegistry &Forms();

@@ -109,13 +109,18 @@ class PlanUnitTest : public QObject {
         QCOMPARE(Plan()->isVisible(), message.isEmpty());
     }
 
-    // The item closes the "Extras" menu, after every other item.
-    void menuItemComesLast() {
+    // The item follows the specified items of the "Extras" menu; only the later windows
+    // come after it.
+    void menuItemFollowsTheSpecifiedItems() {
         AppFixture app;
         const QList<QAction *> items = app.main()->menuExtras1->actions();
-        QCOMPARE(items.last(), app.main()->Sondertilgungsplan1);
-        QCOMPARE(items.last()->text(), QStringLiteral("Sondertilgungsplan..."));
-        QCOMPARE(items[items.size() - 3]->objectName(), QStringLiteral("Neu1"));
+        const qsizetype at = items.indexOf(app.main()->Sondertilgungsplan1);
+        QCOMPARE(items[at]->text(), QStringLiteral("Sondertilgungsplan..."));
+        QCOMPARE(items[at - 2]->objectName(), QStringLiteral("Neu1"));
+        QStringList after;
+        for (qsizetype k = at + 1; k < items.size(); ++k)
+            after << items[k]->text();
+        QCOMPARE(after, QStringList({"Gesamtfinanzierung...", "Angebotsvergleich..."}));
     }
 
     void enterChangeRemove() {

@@ -1,0 +1,44 @@
+#pragma once
+// Our own record files (".gfz", ".avg", and the reading side of ".stp"): a first line
+// naming the kind and its version, then one record a line, fields separated by ";" and
+// quoted as in CSV where a field holds ";" or a quote. Written as UTF-8 without BOM with
+// CR LF; read from UTF-8 or Windows-1252, with CR LF or LF.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace files {
+
+// The text of the bytes: UTF-8 when they are valid UTF-8 (a BOM is dropped), otherwise
+// Windows-1252.
+QString DecodeText(const QByteArray &bytes);
+// The lines of a text (CR LF or LF; a last line without line end counts; blank lines at
+// the end are dropped).
+QStringList TextLines(const QString &text);
+
+// A field quoted where it has to be: with ";", a quote or a line break in it.
+QString QuoteField(const QString &field);
+QString JoinRecord(const QStringList &fields);
+// The fields of a line; no value for a quote that is not closed or is followed by text.
+std::optional<QStringList> SplitRecord(const QString &line);
+
+// The lines written as UTF-8, each ended by CR LF.
+QByteArray RecordFileBytes(const QStringList &lines);
+
+// Why a file was refused: its line (1 for the first) and the reason, in German.
+struct RecordError {
+    int line = 0;
+    QString reason;
+};
+// "Datenformat nicht kompatibel." with the line and the reason below it.
+std::string IncompatibleText(const RecordError &error);
+
+enum class RecordFileFailure { NoAccess, TooLarge };
+// The decoded lines of a regular file of at most `maxBytes`.
+std::variant<QStringList, RecordFileFailure> ReadRecordFile(const QString &path, qint64 maxBytes);
+
+} // namespace files
