@@ -583,24 +583,33 @@ void TMainForm::TableButtonClick() {
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     MLabel2->clear();
+    const TimeColumn time = ScheduleTimeColumn();
     MainScheduleInput in;
     in.amount = P;
-    if (Menu1mTbeginn->isChecked()) {
-        in.startMonth = Forms().DatForm->StartMonth();
-        in.startYear = Forms().DatForm->StartYear();
-    }
+    in.startMonth = time.startMonth;
+    in.startYear = time.startYear;
     in.rate = double(ParseNumber(ToStd(Edit2->text())));
     in.repayment = double(ParseNumber(ToStd(Edit3->text())));
-    const bool elapsed = Menu1oTbeginn->isChecked();
-    in.labels = !elapsed      ? LabelKind::Calendar
-                : UnitYears() ? LabelKind::Elapsed
-                              : LabelKind::MonthNumber;
+    in.labels = time.labels;
     Schedule schedule = MainSchedule(in);
     if (CurrentMode() == MainMode::TermQuery) schedule.fixedMonths = QueriedMonths();
-    table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"),
-                in.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
-                                                    : QStringLiteral("Monat - Jahr"),
+    table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"), time.header,
                 std::move(schedule), this);
+}
+
+TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
+    TimeColumn time;
+    if (Menu1mTbeginn->isChecked()) {
+        time.startMonth = Forms().DatForm->StartMonth();
+        time.startYear = Forms().DatForm->StartYear();
+    }
+    const bool elapsed = Menu1oTbeginn->isChecked();
+    time.labels = !elapsed      ? LabelKind::Calendar
+                  : UnitYears() ? LabelKind::Elapsed
+                                : LabelKind::MonthNumber;
+    time.header = time.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
+                                                        : QStringLiteral("Monat - Jahr");
+    return time;
 }
 
 // The term of "Laufzeitabfrage" in months (at least one, as the calculation makes one);

@@ -26,6 +26,15 @@ class TMainForm : public platform::Form<QMainWindow>,
     bool UnitYears() const { return LaufzeitJahre->isChecked(); }
     std::size_t QueriedMonths() const;
     bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
+    // The time column of the main schedule, which every schedule of a single loan shares:
+    // how rows are labelled, the counters of the first row and the column's header.
+    struct TimeColumn {
+        tilgora::LabelKind labels = tilgora::LabelKind::Elapsed;
+        std::int32_t startMonth = 1;
+        std::int32_t startYear = 0;
+        QString header;
+    };
+    TimeColumn ScheduleTimeColumn() const;
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;
 
