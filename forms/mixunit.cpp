@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 
 using namespace tilgora;
@@ -54,22 +55,27 @@ void FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &r
     grid->resizeColumnsToContents();
 }
 
-void SetUpGrid(QTableWidget *grid) {
+// Room for `rows` rows without scrolling down, and columns as wide as their headers.
+void SetUpGrid(QTableWidget *grid, int rows) {
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->resizeColumnsToContents();
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + rows * 20 +
+                           grid->horizontalScrollBar()->sizeHint().height() +
+                           2 * grid->frameWidth());
 }
 
 } // namespace
 
 TMixForm::TMixForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
-    for (QTableWidget *grid : {PartGrid, ResultGrid, ScenarioGrid})
-        SetUpGrid(grid);
-    MainLayout->setStretchFactor(GroupBox1, 2);
-    MainLayout->setStretchFactor(GroupBox2, 2);
-    MainLayout->setStretchFactor(GroupBox3, 3);
+    SetUpGrid(PartGrid, kMaxParts);
+    SetUpGrid(ResultGrid, kMaxParts + 1);
+    SetUpGrid(ScenarioGrid, 8);
+    MainLayout->setStretchFactor(GroupBox1, 1);
+    MainLayout->setStretchFactor(GroupBox2, 1);
+    MainLayout->setStretchFactor(GroupBox3, 2);
     ConnectHandlers();
     KindBoxChange();
     FormCreate();
