@@ -73,9 +73,6 @@ TMixForm::TMixForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::
     SetUpGrid(PartGrid, kMaxParts);
     SetUpGrid(ResultGrid, kMaxParts + 1);
     SetUpGrid(ScenarioGrid, 8);
-    MainLayout->setStretchFactor(GroupBox1, 1);
-    MainLayout->setStretchFactor(GroupBox2, 1);
-    MainLayout->setStretchFactor(GroupBox3, 2);
     ConnectHandlers();
     KindBoxChange();
     FormCreate();
