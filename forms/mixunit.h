@@ -1,13 +1,70 @@
 #pragma once
 
+#include "core/mixfinance.h"
 #include "platform/form.h"
+#include "scheduleproducer.h"
 #include "ui_mixunit.h"
 
 #include <QDialog>
+#include <optional>
+#include <vector>
 
-class TMixForm : public platform::Form<QDialog>, public Ui::TMixForm {
+// A financing of up to six loans at once: the parts edited with a list, the combined
+// monthly payment, each part's debt when its fixed rate ends and what higher follow-on
+// rates would mean.
+class TMixForm : public platform::Form<QDialog>, public Ui::TMixForm, public ScheduleProducer {
     Q_OBJECT
   public:
     explicit TMixForm(QWidget *parent = nullptr);
     ~TMixForm() override;
+
+    void KindBoxChange();
+    void AddButtonClick();
+    void ChangeButtonClick();
+    void RemoveButtonClick();
+    void PartGridSelect();
+    void CalcButtonClick();
+    void TableButtonClick();
+    void SaveButtonClick();
+    void LoadButtonClick();
+    void CloseButtonClick();
+
+    bool ScheduleCurrent() const override { return resultsCurrent_ && scheduleCurrent_; }
+    std::string SummaryText() const override;
+
+    // The parts as typed, in the list's order.
+    const std::vector<tilgora::PartFields> &Parts() const { return fields_; }
+
+  protected:
+    void FormActivate() override;
+    bool CancelKey() override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void FormCreate();
+    void ConnectHandlers();
+    void MarkModified();
+    void ShowParts();
+    void ShowResults();
+    int SelectedRow() const;
+    platform::TEdit *FieldEdit(tilgora::PartField field) const;
+    // The part in the fields, or nothing after a message.
+    std::optional<tilgora::LoanPart> EnteredPart(tilgora::PartFields &fields);
+    // The rate steps, or nothing after a message.
+    std::optional<std::vector<double>> EnteredDeltas();
+    void SetParts(std::vector<tilgora::PartFields> fields);
+
+    std::vector<tilgora::PartFields> fields_;
+    std::vector<tilgora::LoanPart> parts_;
+
+    // What the last calculation used and found, for the grids, the table and the summary.
+    struct Calculated {
+        std::vector<tilgora::LoanPart> parts;
+        std::vector<double> deltas;
+        tilgora::MixResult result;
+        std::vector<tilgora::Scenario> scenarios;
+    };
+    std::optional<Calculated> calculated_;
+    bool resultsCurrent_ = false;
+    bool scheduleCurrent_ = false;
 };
