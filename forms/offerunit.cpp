@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 #include <algorithm>
 
@@ -46,18 +47,20 @@ void FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &r
         }
 }
 
-// Columns as wide as their header or as `sample` (an amount at the bound), and never
-// narrower than what they show.
-void FitColumns(QTableWidget *grid, const QString &sample) {
+// Columns as wide as their header, the amount columns as an amount at the bound, none
+// narrower than what it shows; a long provider name is cut at a third of the screen width.
+void FitColumns(QTableWidget *grid, std::initializer_list<int> amountColumns) {
     const QFontMetrics cells(grid->font());
     const QFontMetrics header(grid->horizontalHeader()->font());
+    const int amount = cells.horizontalAdvance(ToQ(FormatAmount(kMaxAmount, true))) + 16;
     for (int c = 0; c < grid->columnCount(); ++c) {
         const QTableWidgetItem *h = grid->horizontalHeaderItem(c);
-        const int title = h ? header.horizontalAdvance(h->text()) : 0;
-        const int amount = c > 0 ? cells.horizontalAdvance(sample)
-                                 : cells.horizontalAdvance(QStringLiteral("Angebot 8 Bank"));
+        int width = h ? header.horizontalAdvance(h->text()) + 24 : 0;
+        if (std::find(amountColumns.begin(), amountColumns.end(), c) != amountColumns.end())
+            width = std::max(width, amount);
         grid->resizeColumnToContents(c);
-        grid->setColumnWidth(c, std::max({title + 24, amount + 16, grid->columnWidth(c)}));
+        const int shown = c == 0 ? std::min(grid->columnWidth(c), 320) : grid->columnWidth(c);
+        grid->setColumnWidth(c, std::max({width, shown, c == 0 ? 120 : 0}));
     }
 }
 
@@ -72,6 +75,9 @@ TOfferForm::TOfferForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     SetUpGrids();
+    // Set once here: a minimum that the layout changed on a shown window would be passed
+    // to the platform on every fill of the grids.
+    setMinimumSize(layout()->minimumSize());
     ConnectHandlers();
     RestoreWindowPosition(this, QStringLiteral("OfferPos"), Placement::CentredOverMainWindow);
 }
@@ -86,6 +92,11 @@ void TOfferForm::SetUpGrids() {
     for (QTableWidget *grid : {OfferList, OfferGrid}) {
         grid->verticalHeader()->setVisible(false);
         grid->horizontalHeader()->setStretchLastSection(true);
+        const int row = grid->fontMetrics().height() + 6;
+        grid->verticalHeader()->setDefaultSectionSize(row);
+        // Room for four offers before the grid scrolls.
+        grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 4 * row + 4 +
+                               grid->horizontalScrollBar()->sizeHint().height());
     }
     ShowResults();
 }
@@ -157,7 +168,7 @@ void TOfferForm::ShowOffers() {
                         std::to_string(o.fixYears)});
     }
     FillGrid(OfferList, rows);
-    FitColumns(OfferList, ToQ(FormatAmount(kMaxAmount, true)));
+    FitColumns(OfferList, {4});
     if (selected >= 0 && selected < OfferList->rowCount()) {
         const QSignalBlocker block(OfferList);
         OfferList->selectRow(selected);
@@ -191,7 +202,7 @@ void TOfferForm::ShowResults() {
         for (int col = 0; col < OfferGrid->columnCount(); ++col)
             OfferGrid->item(best, col)->setFont(bold);
     }
-    FitColumns(OfferGrid, ToQ(FormatAmount(kMaxAmount, true)));
+    FitColumns(OfferGrid, {1, 2, 5, 6, 7, 8, 10});
     if (selected >= 0 && selected < OfferGrid->rowCount()) OfferGrid->selectRow(selected);
 }
 
