@@ -181,9 +181,9 @@ class OfferUnitTest : public QObject {
                  QStringLiteral("Am günstigsten: A (395907,14 €); B kostet 2214,06 € mehr."));
         QVERIFY(o->OfferGrid->item(0, 0)->font().bold());
         QVERIFY(!o->OfferGrid->item(1, 9)->font().bold());
-        // Every amount fits its column at the amount bound.
+        // Every amount column fits an amount at the bound.
         const QFontMetrics metrics(o->OfferGrid->font());
-        for (int c = 1; c < o->OfferGrid->columnCount(); ++c)
+        for (int c : {1, 2, 5, 6, 7, 8, 10})
             QVERIFY(o->OfferGrid->columnWidth(c) >
                     metrics.horizontalAdvance(QStringLiteral("10.000.000.000.000,00")));
     }
