@@ -175,6 +175,8 @@ class OffersTest : public QObject {
             << "900" << QStringList{kA}
             << "Die Vergleichsrate von 900,00 € übersteigt nicht die Zinsen des ersten Monats von "
                "Angebot „A“ (900,00 €).";
+        QTest::newRow("no offer") << "" << QStringList()
+                                  << "Für den Vergleich mindestens ein Angebot erfassen.";
         QTest::newRow("not within 12.500 months, first such offer named")
             << "25,5" << QStringList{"Klein;0,1;2;100;0;10", kA}
             << "Mit der Vergleichsrate von 25,50 € ist Angebot „Klein“ nicht innerhalb von 12.500 "
@@ -188,6 +190,16 @@ class OffersTest : public QObject {
         const OfferComparison c = CompareOffers(300000, CompareRate(compare), Offers(offers));
         QCOMPARE(Q(c.refusal), refusal);
         QVERIFY(c.rows.empty());
+    }
+
+    // The largest payout with half of it kept by the lender would need a loan beyond the
+    // amount bound.
+    void refusesALoanBeyondTheBound() {
+        const OfferComparison c =
+            CompareOffers(1e13, std::nullopt, Offers({kA, "Halb;3;2;50;0;10"}));
+        QCOMPARE(Q(c.refusal), QStringLiteral("Angebot „Halb“: Der Darlehensbetrag von "
+                                              "20000000000000,00 € liegt über der Grenze von "
+                                              "10.000.000.000.000,00 €."));
     }
 
     void refusesOfferEntries_data() {
