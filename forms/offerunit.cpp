@@ -48,7 +48,7 @@ void FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &r
 }
 
 // Columns as wide as their header, the amount columns as an amount at the bound, none
-// narrower than what it shows; a long provider name is cut at a third of the screen width.
+// narrower than what it shows; a long provider name is cut at 320 pixels.
 void FitColumns(QTableWidget *grid, std::initializer_list<int> amountColumns) {
     const QFontMetrics cells(grid->font());
     const QFontMetrics header(grid->horizontalHeader()->font());
