@@ -6,6 +6,8 @@
 #include "bfinunit.h"
 #include "fixture.h"
 #include "mainunit.h"
+#include "mixunit.h"
+#include "offerunit.h"
 #include "overviewunit.h"
 #include "planunit.h"
 #include "registry.h"
@@ -151,6 +153,60 @@ int main(int argc, char *argv[]) {
     overview->hide();
     table->hide();
     zb->hide();
+
+    // A bank loan with a promotional loan, and the overview of the two together.
+    Act(m, "Gesamtfinanzierung1");
+    QWidget *mix = Forms().MixForm;
+    mix->move(30, 30);
+    struct Part {
+        int kind;
+        const char *name, *amount, *rate, *repay, *term, *free, *fix, *follow;
+    };
+    const Part parts[] = {{0, "Hausbank", "300000", "3,8", "2", "", "", "10", "5,5"},
+                          {1, "KfW 124", "100000", "3", "", "25", "3", "10", ""}};
+    for (const Part &p : parts) {
+        Pick(mix, "KindBox", p.kind);
+        Set(mix, "NameEdit", QString::fromUtf8(p.name));
+        Set(mix, "AmountEdit", QString::fromLatin1(p.amount));
+        Set(mix, "RateEdit", QString::fromLatin1(p.rate));
+        if (p.kind == 0) Set(mix, "RepayEdit", QString::fromLatin1(p.repay));
+        if (p.kind != 0) Set(mix, "TermEdit", QString::fromLatin1(p.term));
+        if (p.kind == 1) Set(mix, "FreeEdit", QString::fromLatin1(p.free));
+        Set(mix, "FixEdit", QString::fromLatin1(p.fix));
+        Set(mix, "FollowEdit", QString::fromLatin1(p.follow));
+        Press(mix, "AddButton");
+    }
+    Press(mix, "CalcButton");
+    Shot(mix, QStringLiteral("mix-window"));
+    Press(mix, "TableButton");
+    Act(table, "Uebersicht1");
+    overview->move(60, 20);
+    if (tabs) tabs->setCurrentIndex(0);
+    Shot(overview, QStringLiteral("mix-overview"));
+    overview->hide();
+    table->hide();
+    mix->hide();
+
+    // Two bank offers, one with a disagio.
+    Act(m, "Angebotsvergleich1");
+    QWidget *offers = Forms().OfferForm;
+    offers->move(30, 30);
+    Set(offers, "NeedEdit", QStringLiteral("300000"));
+    const char *bank[][6] = {{"Hausbank", "3,6", "2", "100", "0", "10"},
+                             {"Direktbank", "3,4", "2", "98", "0", "10"},
+                             {"Sparkasse", "3,5", "2", "100", "1500", "15"}};
+    for (auto &b : bank) {
+        Set(offers, "BankEdit", QString::fromUtf8(b[0]));
+        Set(offers, "RateEdit", QString::fromLatin1(b[1]));
+        Set(offers, "RepayEdit", QString::fromLatin1(b[2]));
+        Set(offers, "PayoutEdit", QString::fromLatin1(b[3]));
+        Set(offers, "FeeEdit", QString::fromLatin1(b[4]));
+        Set(offers, "FixEdit", QString::fromLatin1(b[5]));
+        Press(offers, "AddButton");
+    }
+    Press(offers, "CalcButton");
+    Shot(offers, QStringLiteral("offer-window"));
+    offers->hide();
 
     fixture.Shutdown();
     return 0;
