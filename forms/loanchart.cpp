@@ -8,11 +8,11 @@
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -80,15 +80,19 @@ double CalendarPosition(const MonthRow &row) {
 } // namespace
 
 LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
-    auto *layout = new QVBoxLayout(this);
+    // Side by side, so that each chart keeps the window's height for its amount axis and
+    // its title whatever the key figures above take.
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     debtView_ = new QChartView(NewChart(QString()), this);
     yearView_ = new QChartView(NewChart(QString()), this);
+    debtView_->setAccessibleName(QStringLiteral("Restschuld"));
+    yearView_->setAccessibleName(QStringLiteral("Zinsen und Tilgung je Jahr"));
     for (QChartView *view : {debtView_, yearView_}) {
         view->setRenderHint(QPainter::Antialiasing);
         // The charts are rebuilt whole with every schedule: a spatial index would only cost.
         view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-        view->setMinimumHeight(160);
+        view->setMinimumSize(240, 200);
         layout->addWidget(view);
     }
 }
@@ -112,8 +116,10 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
         points.append(QPointF(x0 + double(k) / 12.0, rows[k].start));
         top = std::max(top, rows[k].start);
     }
+    // The end is what is really left: nothing after an overpaying last instalment or a
+    // special repayment that paid the rest off.
     if (!rows.empty())
-        points.append(QPointF(x0 + double(rows.size()) / 12.0, rows.back().remaining));
+        points.append(QPointF(x0 + double(rows.size()) / 12.0, double(years.total.end) / 100));
     line->replace(points);
     debt->addSeries(line);
     auto *debtX = new QValueAxis;
@@ -126,9 +132,15 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     line->attachAxis(debtX);
     line->attachAxis(debtY);
     NiceAxis(debtX, x0, x0 + double(rows.size()) / 12.0, 9);
-    // Phase boundaries: a dashed vertical line each, labelled with the phase that begins.
-    for (std::size_t k = 0; k + 1 < schedule.phaseEnds.size(); ++k) {
-        const double x = x0 + double(schedule.phaseEnds[k] + 1) / 12.0;
+    // Phase boundaries and the ends of fixed-rate periods: a dashed vertical line each
+    // (phases are labelled below).
+    std::vector<std::size_t> marks;
+    if (schedule.phaseEnds.size() > 1)
+        marks.assign(schedule.phaseEnds.begin(), schedule.phaseEnds.end() - 1);
+    for (std::size_t end : schedule.rateEnds)
+        if (end + 1 < rows.size()) marks.push_back(end);
+    for (std::size_t end : marks) {
+        const double x = x0 + double(end + 1) / 12.0;
         auto *mark = new QLineSeries;
         mark->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
         mark->append(x, debtY->min());
@@ -217,7 +229,7 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
                                        : QStringLiteral("Jahr der Laufzeit"));
     yearX->setGridLineVisible(false);
     auto *yearY = AmountAxis(highest, thousandsOption);
-    yearY->setTitleText(QStringLiteral("je Jahr (€)"));
+    yearY->setTitleText(QStringLiteral("Betrag je Jahr (€)"));
     yearChart->addAxis(yearX, Qt::AlignBottom);
     yearChart->addAxis(yearY, Qt::AlignLeft);
     for (QAreaSeries *area : areas) {

@@ -34,8 +34,13 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     void PdfExport1Click();
     void Kopieren1Click();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
   private:
     void FormCreate();
+    // Never larger than the screen's free area (a large scale factor on a small screen).
+    void FitToScreen();
     void ConnectHandlers();
     void FillYearGrid();
 
