@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
@@ -24,6 +25,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QToolBar>
 
@@ -128,6 +130,7 @@ void TOverviewForm::FormCreate() {
     for (int col = 1; col < YearGrid->ColCount(); ++col)
         YearGrid->SetColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
     YearGrid->SetHeaderAlignedToColumns(true);
+    YearGrid->installEventFilter(this);
     YearGrid->SetColWidth(0, 70);
     YearGrid->SetColWidth(1, 130);
     YearGrid->SetColWidth(5, 130);
@@ -204,6 +207,24 @@ void TOverviewForm::FillYearGrid() {
     for (std::size_t col = 0; col < total.size(); ++col)
         YearGrid->SetCell(int(col), row, Q(total[col]));
     YearGrid->EndUpdate();
+    FitYearGridHeight();
+}
+
+void TOverviewForm::FitYearGridHeight() {
+    // No taller than its rows: the empty rest of a grid draws the fixed column on down.
+    QHeaderView *columns = YearGrid->horizontalHeader();
+    const bool scrolls =
+        YearGrid->verticalHeader()->width() + columns->length() + 2 * YearGrid->frameWidth() >
+        YearGrid->width();
+    YearGrid->setMaximumHeight(
+        columns->height() + YearGrid->verticalHeader()->length() + 2 * YearGrid->frameWidth() +
+        (scrolls ? YearGrid->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+bool TOverviewForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == YearGrid && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        FitYearGridHeight();
+    return platform::Form<QMainWindow>::eventFilter(watched, event);
 }
 
 void TOverviewForm::TableFilled() {

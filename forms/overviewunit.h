@@ -36,6 +36,7 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
 
   protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void FormCreate();
@@ -43,6 +44,7 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     void FitToScreen();
     void ConnectHandlers();
     void FillYearGrid();
+    void FitYearGridHeight();
 
     QString caption_;
     QString timeHeader_;

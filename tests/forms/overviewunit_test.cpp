@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -482,6 +483,20 @@ class OverviewTest : public QObject {
                      Qt::Alignment(Qt::AlignRight));
         for (QAction *item : overview.Bericht1->actions())
             if (!item->isSeparator()) QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+
+        // A short loan: the grid ends under its last row.
+        LoanSetup setup;
+        setup.phases = {Phase{5, 20, 0}};
+        overview.ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat - Jahr"),
+                              BuildLoan(setup), kSummary, true);
+        Trigger(Forms().TableForm->Uebersicht1);
+        overview.Tabs->setCurrentWidget(overview.YearsTab);
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        QCoreApplication::processEvents();
+        const platform::TStringGrid *grid = overview.YearGrid;
+        QCOMPARE(grid->RowCount(), 1 + 5 + 1);
+        QVERIFY(grid->height() <= grid->horizontalHeader()->height() +
+                                      grid->verticalHeader()->length() + 2 * grid->frameWidth());
     }
 
     // A producer's further tables: each from a page of its own, under its title, with its
