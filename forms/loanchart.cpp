@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
@@ -131,7 +132,9 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     debt->addAxis(debtY, Qt::AlignLeft);
     line->attachAxis(debtX);
     line->attachAxis(debtY);
-    NiceAxis(debtX, x0, x0 + double(rows.size()) / 12.0, 9);
+    debtRange_ = {x0, x0 + double(rows.size()) / 12.0};
+    debtTicks_ = 0;
+    NiceAxis(debtX, debtRange_.first, debtRange_.second, 9);
     // Phase boundaries and the ends of fixed-rate periods: a dashed vertical line each
     // (phases are labelled below).
     std::vector<std::size_t> marks;
@@ -168,7 +171,10 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     QChart *oldDebt = debtView_->chart();
     debtView_->setChart(debt);
     delete oldDebt;
-    connect(debt, &QChart::plotAreaChanged, this, [this] { PlacePhaseLabels(); });
+    connect(debt, &QChart::plotAreaChanged, this, [this] {
+        FitDebtAxis();
+        PlacePhaseLabels();
+    });
 
     // Per year: interest, repayment and (where there are any) special repayments, stacked.
     // Each part is one area whose outline draws the bars of all years: one path per part
@@ -222,9 +228,8 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     auto *yearX = new QCategoryAxis;
     yearX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     yearX->setRange(-0.5, double(std::max<std::size_t>(count, 1)) - 0.5);
-    const std::size_t every = std::max<std::size_t>(1, (count + 11) / 12);
-    for (std::size_t k = 0; k < count; k += every)
-        yearX->append(QString::number(years.years[k].year), double(k));
+    yearEvery_ = 0;
+    FitYearAxis(yearX, 12);
     yearX->setTitleText(years.calendar ? QStringLiteral("Jahr")
                                        : QStringLiteral("Jahr der Laufzeit"));
     yearX->setGridLineVisible(false);
@@ -254,7 +259,55 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     QChart *oldYears = yearView_->chart();
     yearView_->setChart(yearChart);
     delete oldYears;
+    connect(yearChart, &QChart::plotAreaChanged, this, [this, yearChart, yearX] {
+        FitYearAxis(yearX, LabelsFitting(yearChart, yearX, YearLabel()));
+    });
     PlacePhaseLabels();
+}
+
+// The widest text of the time axes: labels are digits, all alike wide.
+QString LoanChart::YearLabel() const {
+    std::int64_t widest = 0;
+    for (const YearRow &y : years_.years)
+        widest = std::max(widest, std::abs(y.year));
+    return QString::number(widest) + QStringLiteral("0");
+}
+
+// How many labels of that width stand side by side in the chart's plot area with a gap.
+int LoanChart::LabelsFitting(QChart *chart, QAbstractAxis *axis, const QString &widest) {
+    const double width = QFontMetricsF(axis->labelsFont()).horizontalAdvance(widest);
+    return std::max(1, int(chart->plotArea().width() / (width * 1.6)));
+}
+
+// A year label on every few bars, as many as fit without being cut.
+void LoanChart::FitYearAxis(QCategoryAxis *axis, int labels) {
+    const std::size_t count = years_.years.size();
+    const std::size_t room = std::size_t(std::max(1, labels));
+    const std::size_t every = std::max<std::size_t>(1, (count + room - 1) / room);
+    if (every == yearEvery_) return;
+    yearEvery_ = every;
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    for (std::size_t k = 0; k < count; k += every)
+        axis->append(QString::number(years_.years[k].year), double(k));
+}
+
+// Ticks on the debt chart's time axis, as many as fit without their labels being cut.
+void LoanChart::FitDebtAxis() {
+    QChart *chart = debtView_->chart();
+    const auto axes = chart->axes(Qt::Horizontal);
+    auto *axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.front());
+    if (!axis) return;
+    const QString widest = QString::number(std::llround(std::max(std::fabs(debtRange_.first),
+                                                                 std::fabs(debtRange_.second)))) +
+                           QStringLiteral("0");
+    const int ticks = std::clamp(LabelsFitting(chart, axis, widest) + 1, 2, 9);
+    if (ticks == debtTicks_) return;
+    debtTicks_ = ticks;
+    NiceAxis(axis, debtRange_.first, debtRange_.second, ticks);
+    // Round steps may need a tick more than asked for.
+    for (int fewer = ticks - 1; axis->tickCount() > ticks && fewer >= 2; --fewer)
+        NiceAxis(axis, debtRange_.first, debtRange_.second, fewer);
 }
 
 void LoanChart::PlacePhaseLabels() {

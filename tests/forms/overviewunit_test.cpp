@@ -10,6 +10,7 @@
 #include "tableunit.h"
 #include "zbunit.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
@@ -245,6 +246,13 @@ class OverviewTest : public QObject {
         QCOMPARE(overview.Tabs->tabText(overview.Tabs->indexOf(overview.YearsTab)),
                  QStringLiteral("Jahre"));
         QVERIFY(!overview.PdfExport1->isEnabled()); // nothing to report yet
+        for (QWidget *control :
+             {static_cast<QWidget *>(overview.YearGrid), static_cast<QWidget *>(overview.Chart),
+              static_cast<QWidget *>(overview.Tabs)}) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+        }
         QVERIFY(overview.findChild<platform::TStringGrid *>(QStringLiteral("YearGrid")));
         QVERIFY(overview.findChild<QLabel *>(QStringLiteral("EffRateLabel")));
     }
@@ -435,9 +443,20 @@ class OverviewTest : public QObject {
 
     // At its first size every title and label of the chart stands whole, also under the
     // long key figures of a multi-phase financing.
+    void chartTextsWhole_data() {
+        QTest::addColumn<bool>("phases");
+        QTest::newRow("multi-phase key figures") << true;
+        QTest::newRow("calendar years of a long loan") << false;
+    }
     void chartTextsWhole() {
+        QFETCH(bool, phases);
         AppFixture app;
-        Phases({"4", "2", "10"}, {"6", "3", "30"});
+        if (phases) {
+            Phases({"4", "2", "10"}, {"6", "3", "30"});
+        } else {
+            StartDate(QStringLiteral("11"), QStringLiteral("2024"));
+            MainLoan(0, QStringLiteral("100000"), QStringLiteral("5"), QStringLiteral("1"), {});
+        }
         TOverviewForm &overview = *Forms().OverviewForm;
         Trigger(Forms().TableForm->Uebersicht1);
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
