@@ -73,7 +73,10 @@ std::vector<RatePeriod> EffectiveRates(const Schedule &schedule, std::size_t fix
             payments.push_back(k < last ? row.instalment + row.booked
                                         : row.instalment + row.remaining);
         }
-        period.rate = EffectiveAnnualRate(rows[first].start, payments);
+        // Fees or a disagio: the borrower received less than the first month's debt.
+        const double payout =
+            first == 0 && schedule.payout != 0 ? schedule.payout : rows[first].start;
+        period.rate = EffectiveAnnualRate(payout, payments);
         periods.push_back(period);
         first = last + 1;
     }
@@ -81,19 +84,27 @@ std::vector<RatePeriod> EffectiveRates(const Schedule &schedule, std::size_t fix
 }
 
 std::string EffectiveRateText(const std::vector<RatePeriod> &periods) {
-    bool initial = false;
-    for (const RatePeriod &p : periods)
-        initial = initial || p.debtLeft;
-    std::string text = initial ? "anfänglicher effektiver Jahreszins: " : "effektiver Jahreszins: ";
     auto percent = [](const std::optional<double> &rate) {
         return rate ? FormatAmount(ext(*rate) * 100, false) + " %" : std::string("–");
     };
-    if (periods.size() == 1) return text + percent(periods.front().rate);
+    if (periods.size() == 1) return "Effektiver Jahreszins: " + percent(periods.front().rate);
+    std::string text = "Effektiver Jahreszins – ";
     for (std::size_t k = 0; k < periods.size(); ++k) {
         if (k > 0) text += ", ";
         text += "Laufzeit " + std::to_string(k + 1) + ": " + percent(periods[k].rate);
     }
     return text;
+}
+
+std::string ScheduleRateText(const Schedule &schedule) {
+    if (schedule.rows.empty()) return {};
+    if (schedule.effectiveRate) {
+        RatePeriod given;
+        given.last = schedule.rows.size() - 1;
+        given.rate = schedule.effectiveRate;
+        return EffectiveRateText({given});
+    }
+    return EffectiveRateText(EffectiveRates(schedule, schedule.fixedMonths));
 }
 
 } // namespace tilgora

@@ -26,10 +26,15 @@ struct RatePeriod {
 
 // One period per phase of a multi-phase schedule; otherwise one for the whole schedule,
 // or for its first `fixedMonths` months when the rate is fixed only that long (0: all).
+// The first period starts from the schedule's payout where it has one.
 std::vector<RatePeriod> EffectiveRates(const Schedule &schedule, std::size_t fixedMonths = 0);
 
-// "effektiver Jahreszins: 5,12 %", "anfänglicher effektiver Jahreszins: …" when a period
-// ends with debt left, one figure per phase ("Laufzeit 1: 4,07 %, Laufzeit 2: …").
+// "Effektiver Jahreszins: 5,12 %"; one figure per phase
+// ("Effektiver Jahreszins – Laufzeit 1: 4,07 %, Laufzeit 2: …").
 std::string EffectiveRateText(const std::vector<RatePeriod> &periods);
+
+// The text for a schedule: the rate its producer gave, or the rates of its rows; empty
+// without rows.
+std::string ScheduleRateText(const Schedule &schedule);
 
 } // namespace tilgora

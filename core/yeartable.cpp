@@ -1,5 +1,7 @@
 #include "core/yeartable.h"
 
+#include <algorithm>
+
 namespace tilgora {
 
 namespace {
@@ -9,6 +11,12 @@ std::int64_t Add(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN + 1;
     return sum;
+}
+
+std::int64_t Sub(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN + 1;
+    return difference;
 }
 
 // The calendar year of a row; a month counter that was not wrapped yet still counts.
@@ -23,40 +31,58 @@ YearTable GroupYears(const Schedule &schedule) {
     YearTable table;
     table.calendar = schedule.labels == LabelKind::Calendar;
     const auto &rows = schedule.rows;
+    if (rows.empty()) return table;
     table.years.reserve(rows.size() / 12 + 2);
+    auto cents = [&rows](std::size_t k, int column) {
+        return ShownCents(CellAmount(rows[k], column));
+    };
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const MonthRow &row = rows[k];
-        const std::int64_t year = table.calendar ? CalendarYear(row) : std::int64_t(k / 12) + 1;
+        const std::int64_t year = table.calendar ? CalendarYear(rows[k]) : std::int64_t(k / 12) + 1;
         if (table.years.empty() || table.years.back().year != year) {
-            if (!table.years.empty()) table.years.back().end = ShownCents(CellAmount(row, 1));
             YearRow next;
             next.year = year;
             next.firstRow = k;
-            next.start = ShownCents(CellAmount(row, 1));
+            next.start = cents(k, 1);
             table.years.push_back(next);
         }
         YearRow &y = table.years.back();
         ++y.months;
-        y.instalments = Add(y.instalments, ShownCents(CellAmount(row, 2)));
-        y.interest = Add(y.interest, ShownCents(CellAmount(row, 3)));
-        y.repayment = Add(y.repayment, ShownCents(CellAmount(row, 4)));
-        if (k + 1 < rows.size())
-            y.special = Add(y.special, Add(ShownCents(CellAmount(row, 7)),
-                                           -ShownCents(CellAmount(rows[k + 1], 1))));
-        else
-            y.end = ShownCents(CellAmount(row, 7));
+        // A special repayment shows only as the drop from one month's end to the next start.
+        if (k + 1 < rows.size()) y.special = Add(y.special, Sub(cents(k, 7), cents(k + 1, 1)));
     }
-    if (!table.years.empty()) {
-        YearRow &t = table.total;
-        t.start = table.years.front().start;
-        t.end = table.years.back().end;
-        t.months = rows.size();
-        for (const YearRow &y : table.years) {
-            t.instalments = Add(t.instalments, y.instalments);
-            t.interest = Add(t.interest, y.interest);
-            t.repayment = Add(t.repayment, y.repayment);
-            t.special = Add(t.special, y.special);
+
+    // What the last month really settles: an overpaying instalment leaves nothing, and a
+    // special repayment due then pays off at most what is left.
+    const std::size_t last = rows.size() - 1;
+    const std::int64_t remaining = cents(last, 7);
+    const std::int64_t lastSpecial =
+        remaining > 0 ? std::clamp<std::int64_t>(ShownCents(rows[last].booked), 0, remaining) : 0;
+
+    std::int64_t interestBefore = 0;
+    for (std::size_t i = 0; i < table.years.size(); ++i) {
+        YearRow &y = table.years[i];
+        const std::int64_t interestSum = cents(y.firstRow + y.months - 1, 5);
+        y.interest = Sub(interestSum, interestBefore);
+        interestBefore = interestSum;
+        if (i + 1 < table.years.size()) {
+            y.end = table.years[i + 1].start;
+        } else {
+            y.special = Add(y.special, lastSpecial);
+            y.end = remaining > 0 ? remaining - lastSpecial : 0;
         }
+        y.repayment = Sub(Sub(y.start, y.special), y.end);
+        y.instalments = Add(y.interest, y.repayment);
+    }
+
+    YearRow &t = table.total;
+    t.start = table.years.front().start;
+    t.end = table.years.back().end;
+    t.months = rows.size();
+    for (const YearRow &y : table.years) {
+        t.instalments = Add(t.instalments, y.instalments);
+        t.interest = Add(t.interest, y.interest);
+        t.repayment = Add(t.repayment, y.repayment);
+        t.special = Add(t.special, y.special);
     }
     return table;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A schedule summed by years, figure by figure from the cells the table window shows:
-// every shown amount is taken in whole cents and the cents are added, so each yearly
-// figure can be traced back to the monthly rows to the cent.
+// A schedule summed by years from the cells the table window shows, in whole cents, so
+// each yearly figure can be traced back to the monthly rows to the cent. The years show
+// what is paid: the table's last month keeps the full instalment and the overpayment,
+// and a special repayment that pays the rest off shows in no row; here the last year
+// ends at the debt really left.
 
 #include "core/schedulerow.h"
 
@@ -17,11 +19,15 @@ struct YearRow {
     std::size_t firstRow = 0;     // index of the year's first month in the schedule
     std::size_t months = 0;       // months of the schedule in this year
     std::int64_t start = 0;       // cents: "Betrag" of the year's first month
-    std::int64_t instalments = 0; // cents: sum of "Mon. Rate"
-    std::int64_t interest = 0;    // cents: sum of "Zinsrate"
-    std::int64_t repayment = 0;   // cents: sum of "Tilg.rate"
-    std::int64_t special = 0;     // cents: drops from "Restschuld" to the next "Betrag"
-    std::int64_t end = 0;         // cents: "Betrag" of the next year's first month
+    std::int64_t instalments = 0; // cents: interest + repayment
+    std::int64_t interest = 0;    // cents: growth of "Zinssumme" over the year
+    std::int64_t repayment = 0;   // cents: start - special - end
+    // cents: drops from "Restschuld" to the next "Betrag"; in the schedule's last month the
+    // special repayment due then, at most the debt left
+    std::int64_t special = 0;
+    // cents: "Betrag" of the next year's first month; after the last month the debt left
+    // (never below 0)
+    std::int64_t end = 0;
 };
 
 struct YearTable {

@@ -6,13 +6,14 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -80,15 +81,19 @@ double CalendarPosition(const MonthRow &row) {
 } // namespace
 
 LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
-    auto *layout = new QVBoxLayout(this);
+    // Side by side, so that each chart keeps the window's height for its amount axis and
+    // its title whatever the key figures above take.
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     debtView_ = new QChartView(NewChart(QString()), this);
     yearView_ = new QChartView(NewChart(QString()), this);
+    debtView_->setAccessibleName(QStringLiteral("Restschuld"));
+    yearView_->setAccessibleName(QStringLiteral("Zinsen und Tilgung je Jahr"));
     for (QChartView *view : {debtView_, yearView_}) {
         view->setRenderHint(QPainter::Antialiasing);
         // The charts are rebuilt whole with every schedule: a spatial index would only cost.
         view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-        view->setMinimumHeight(160);
+        view->setMinimumSize(240, 200);
         layout->addWidget(view);
     }
 }
@@ -112,8 +117,10 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
         points.append(QPointF(x0 + double(k) / 12.0, rows[k].start));
         top = std::max(top, rows[k].start);
     }
+    // The end is what is really left: nothing after an overpaying last instalment or a
+    // special repayment that paid the rest off.
     if (!rows.empty())
-        points.append(QPointF(x0 + double(rows.size()) / 12.0, rows.back().remaining));
+        points.append(QPointF(x0 + double(rows.size()) / 12.0, double(years.total.end) / 100));
     line->replace(points);
     debt->addSeries(line);
     auto *debtX = new QValueAxis;
@@ -125,10 +132,18 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     debt->addAxis(debtY, Qt::AlignLeft);
     line->attachAxis(debtX);
     line->attachAxis(debtY);
-    NiceAxis(debtX, x0, x0 + double(rows.size()) / 12.0, 9);
-    // Phase boundaries: a dashed vertical line each, labelled with the phase that begins.
-    for (std::size_t k = 0; k + 1 < schedule.phaseEnds.size(); ++k) {
-        const double x = x0 + double(schedule.phaseEnds[k] + 1) / 12.0;
+    debtRange_ = {x0, x0 + double(rows.size()) / 12.0};
+    debtTicks_ = 0;
+    NiceAxis(debtX, debtRange_.first, debtRange_.second, 9);
+    // Phase boundaries and the ends of fixed-rate periods: a dashed vertical line each
+    // (phases are labelled below).
+    std::vector<std::size_t> marks;
+    if (schedule.phaseEnds.size() > 1)
+        marks.assign(schedule.phaseEnds.begin(), schedule.phaseEnds.end() - 1);
+    for (std::size_t end : schedule.rateEnds)
+        if (end + 1 < rows.size()) marks.push_back(end);
+    for (std::size_t end : marks) {
+        const double x = x0 + double(end + 1) / 12.0;
         auto *mark = new QLineSeries;
         mark->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
         mark->append(x, debtY->min());
@@ -156,7 +171,10 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     QChart *oldDebt = debtView_->chart();
     debtView_->setChart(debt);
     delete oldDebt;
-    connect(debt, &QChart::plotAreaChanged, this, [this] { PlacePhaseLabels(); });
+    connect(debt, &QChart::plotAreaChanged, this, [this] {
+        FitDebtAxis();
+        PlacePhaseLabels();
+    });
 
     // Per year: interest, repayment and (where there are any) special repayments, stacked.
     // Each part is one area whose outline draws the bars of all years: one path per part
@@ -210,14 +228,13 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     auto *yearX = new QCategoryAxis;
     yearX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     yearX->setRange(-0.5, double(std::max<std::size_t>(count, 1)) - 0.5);
-    const std::size_t every = std::max<std::size_t>(1, (count + 11) / 12);
-    for (std::size_t k = 0; k < count; k += every)
-        yearX->append(QString::number(years.years[k].year), double(k));
+    yearEvery_ = 0;
+    FitYearAxis(yearX, 12);
     yearX->setTitleText(years.calendar ? QStringLiteral("Jahr")
                                        : QStringLiteral("Jahr der Laufzeit"));
     yearX->setGridLineVisible(false);
     auto *yearY = AmountAxis(highest, thousandsOption);
-    yearY->setTitleText(QStringLiteral("je Jahr (€)"));
+    yearY->setTitleText(QStringLiteral("Betrag je Jahr (€)"));
     yearChart->addAxis(yearX, Qt::AlignBottom);
     yearChart->addAxis(yearY, Qt::AlignLeft);
     for (QAreaSeries *area : areas) {
@@ -242,7 +259,55 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     QChart *oldYears = yearView_->chart();
     yearView_->setChart(yearChart);
     delete oldYears;
+    connect(yearChart, &QChart::plotAreaChanged, this, [this, yearChart, yearX] {
+        FitYearAxis(yearX, LabelsFitting(yearChart, yearX, YearLabel()));
+    });
     PlacePhaseLabels();
+}
+
+// The widest text of the time axes: labels are digits, all alike wide.
+QString LoanChart::YearLabel() const {
+    std::int64_t widest = 0;
+    for (const YearRow &y : years_.years)
+        widest = std::max(widest, std::abs(y.year));
+    return QString::number(widest) + QStringLiteral("0");
+}
+
+// How many labels of that width stand side by side in the chart's plot area with a gap.
+int LoanChart::LabelsFitting(QChart *chart, QAbstractAxis *axis, const QString &widest) {
+    const double width = QFontMetricsF(axis->labelsFont()).horizontalAdvance(widest);
+    return std::max(1, int(chart->plotArea().width() / (width * 1.6)));
+}
+
+// A year label on every few bars, as many as fit without being cut.
+void LoanChart::FitYearAxis(QCategoryAxis *axis, int labels) {
+    const std::size_t count = years_.years.size();
+    const std::size_t room = std::size_t(std::max(1, labels));
+    const std::size_t every = std::max<std::size_t>(1, (count + room - 1) / room);
+    if (every == yearEvery_) return;
+    yearEvery_ = every;
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    for (std::size_t k = 0; k < count; k += every)
+        axis->append(QString::number(years_.years[k].year), double(k));
+}
+
+// Ticks on the debt chart's time axis, as many as fit without their labels being cut.
+void LoanChart::FitDebtAxis() {
+    QChart *chart = debtView_->chart();
+    const auto axes = chart->axes(Qt::Horizontal);
+    auto *axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.front());
+    if (!axis) return;
+    const QString widest = QString::number(std::llround(std::max(std::fabs(debtRange_.first),
+                                                                 std::fabs(debtRange_.second)))) +
+                           QStringLiteral("0");
+    const int ticks = std::clamp(LabelsFitting(chart, axis, widest) + 1, 2, 9);
+    if (ticks == debtTicks_) return;
+    debtTicks_ = ticks;
+    NiceAxis(axis, debtRange_.first, debtRange_.second, ticks);
+    // Round steps may need a tick more than asked for.
+    for (int fewer = ticks - 1; axis->tickCount() > ticks && fewer >= 2; --fewer)
+        NiceAxis(axis, debtRange_.first, debtRange_.second, fewer);
 }
 
 void LoanChart::PlacePhaseLabels() {

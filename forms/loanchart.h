@@ -7,7 +7,10 @@
 #include "core/yeartable.h"
 
 #include <QWidget>
+#include <utility>
 
+class QAbstractAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QPainter;
@@ -26,10 +29,17 @@ class LoanChart : public QWidget {
 
   private:
     void PlacePhaseLabels();
+    QString YearLabel() const;
+    static int LabelsFitting(QChart *chart, QAbstractAxis *axis, const QString &widest);
+    void FitYearAxis(QCategoryAxis *axis, int labels);
+    void FitDebtAxis();
 
     QChartView *debtView_;
     QChartView *yearView_;
     tilgora::Schedule schedule_;
     tilgora::YearTable years_;
     bool thousands_ = false;
+    std::pair<double, double> debtRange_{0, 1};
+    int debtTicks_ = 0;
+    std::size_t yearEvery_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace tilgora;
@@ -181,6 +182,29 @@ ReportGrid ScheduleGrid(QPaintDevice &device, const ReportContent &c, double wid
                       std::move(rows), false, width);
 }
 
+// A producer's further table. Rows are cut or filled to the header's columns, so that any
+// table draws; a table without columns is left out.
+std::optional<ReportGrid> AppendixGrid(QPaintDevice &device, const Schedule::Table &table,
+                                       double width) {
+    std::size_t columns = table.header.size();
+    if (columns == 0)
+        for (const auto &row : table.rows)
+            columns = std::max(columns, row.size());
+    if (columns == 0) return std::nullopt;
+    auto texts = [columns](const std::vector<std::string> &cells) {
+        QStringList list;
+        for (std::size_t k = 0; k < columns; ++k)
+            list << (k < cells.size() ? QString::fromStdString(cells[k]) : QString());
+        return list;
+    };
+    std::vector<QStringList> rows;
+    rows.reserve(table.rows.size());
+    for (const auto &row : table.rows)
+        rows.push_back(texts(row));
+    return ReportGrid(device, QString::fromStdString(table.title), texts(table.header),
+                      std::move(rows), false, width);
+}
+
 // Rows of a grid on one page, from the given height down.
 struct GridPart {
     int page;
@@ -190,19 +214,28 @@ struct GridPart {
     bool title;
 };
 
+// Where grids go on the pages: each page's body runs from `top` (below the running header
+// after the first page) to `bottom`.
+struct PageBody {
+    double firstTop; // on the first page
+    double top;      // on every later page
+    double bottom;
+};
+
 // Places the grid's rows from (page, top) on, a page after another, and moves (page, top)
-// below them. The title goes with at least two rows, and no row is left alone on a page.
-void Flow(const ReportGrid &grid, double pageHeight, int &page, double &top,
+// below them. The title goes with at least `leading` rows, and no row is left alone on a
+// page.
+void Flow(const ReportGrid &grid, const PageBody &body, std::size_t leading, int &page, double &top,
           std::vector<GridPart> &parts) {
     const std::size_t rows = grid.RowCount();
     for (std::size_t first = 0; first < rows;) {
         const bool title = first == 0;
-        const std::size_t wanted = std::min<std::size_t>(title ? 2 : 1, rows - first);
-        std::size_t count = grid.RowsFitting(pageHeight - top, title);
+        const std::size_t wanted = std::min<std::size_t>(title ? leading : 1, rows - first);
+        std::size_t count = grid.RowsFitting(body.bottom - top, title);
         if (count < wanted) {
             ++page;
-            top = 0;
-            count = std::max<std::size_t>(1, grid.RowsFitting(pageHeight, title));
+            top = body.top;
+            count = std::max<std::size_t>(1, grid.RowsFitting(body.bottom - top, title));
         }
         count = std::min(count, rows - first);
         if (rows - first - count == 1 && count > 1) --count;
@@ -247,37 +280,67 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
     QFont footFont(QStringLiteral("DejaVu Sans"));
     footFont.setPointSizeF(8);
     const double footHeight = QFontMetricsF(footFont, &device).height() * 2;
-    const QSizeF body(page.width(), page.height() - footHeight);
+    QFont headFont = footFont, headTitleFont = footFont;
+    headTitleFont.setBold(true);
+    const QFontMetricsF headMetrics(headFont, &device);
+    const double headLine = headMetrics.height();
+    // After the first page: the title and the loan's key line, a rule and some room.
+    const double headHeight = headLine * 3;
+    const double bodyHeight = page.height() - footHeight;
 
-    const auto front = FrontDocument(device, content, body);
+    // The front part keeps the same height on every page, so that it leaves room for the
+    // running header after the first.
+    const QSizeF frontPage(page.width(), bodyHeight - headHeight);
+    const auto front = FrontDocument(device, content, frontPage);
     const int frontPages = front->pageCount();
 
-    // The yearly table under the front part, the monthly schedule from a page of its own.
-    const ReportGrid years = YearGrid(device, content, body.width());
-    const ReportGrid schedule = ScheduleGrid(device, content, body.width());
+    // The yearly table under the front part; the monthly schedule follows it where its
+    // header and five rows still fit; each further table on a page of its own.
+    const ReportGrid years = YearGrid(device, content, page.width());
+    const ReportGrid schedule = ScheduleGrid(device, content, page.width());
+    std::vector<ReportGrid> appendix;
+    appendix.reserve(content.schedule.appendix.size());
+    for (const Schedule::Table &table : content.schedule.appendix)
+        if (auto grid = AppendixGrid(device, table, page.width())) appendix.push_back(*grid);
+    const PageBody body{0, headHeight, bodyHeight};
     std::vector<GridPart> parts;
     int at = frontPages - 1;
-    double top = FrontEnd(*front, body.height()) + years.RowHeight();
-    Flow(years, body.height(), at, top, parts);
-    ++at;
-    top = 0;
-    Flow(schedule, body.height(), at, top, parts);
+    const double frontTop = at > 0 ? headHeight : 0;
+    double top = frontTop + FrontEnd(*front, frontPage.height()) + years.RowHeight();
+    Flow(years, body, 2, at, top, parts);
+    top += schedule.RowHeight();
+    Flow(schedule, body, 5, at, top, parts);
+    for (const ReportGrid &grid : appendix) {
+        ++at;
+        top = body.top;
+        Flow(grid, body, 2, at, top, parts);
+    }
 
     const int pages = parts.empty() ? frontPages : parts.back().page + 1;
     QPainter painter(&device);
     auto part = parts.cbegin();
     for (int p = 0; p < pages; ++p) {
         if (p > 0 && !device.newPage()) return 0;
+        if (p > 0) {
+            const QRectF line(0, 0, page.width(), headLine);
+            painter.setFont(headTitleFont);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, content.title);
+            painter.setFont(headFont);
+            painter.drawText(line.translated(0, headLine), Qt::AlignLeft | Qt::AlignVCenter,
+                             headMetrics.elidedText(content.keyLine, Qt::ElideRight, line.width()));
+            painter.drawLine(QPointF(0, headLine * 2.3), QPointF(page.width(), headLine * 2.3));
+        }
         if (p < frontPages) {
             painter.save();
-            painter.translate(0, -p * body.height());
-            front->drawContents(&painter, QRectF(QPointF(0, p * body.height()), body));
+            const double offset = p > 0 ? headHeight : 0;
+            painter.translate(0, offset - p * frontPage.height());
+            front->drawContents(&painter, QRectF(QPointF(0, p * frontPage.height()), frontPage));
             painter.restore();
         }
         for (; part != parts.cend() && part->page == p; ++part)
             part->grid->Draw(painter, part->top, part->first, part->count, part->title);
         painter.setFont(footFont);
-        painter.drawText(QRectF(0, body.height(), page.width(), footHeight),
+        painter.drawText(QRectF(0, bodyHeight, page.width(), footHeight),
                          Qt::AlignHCenter | Qt::AlignBottom,
                          QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages));
         if (progress && !progress(p + 1, pages)) return 0;

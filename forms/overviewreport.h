@@ -1,8 +1,9 @@
 #pragma once
 // The printed report of a schedule, A4 portrait: title, date, key figures, effective rate,
-// chart, yearly table and the full monthly schedule with its header on every page, and
-// "Seite x von y" at the foot of every page. One drawing routine for the print preview
-// and the PDF file.
+// chart, yearly table, the full monthly schedule and the producer's further tables, each
+// table with its header on every page it continues on; after the first page a running
+// header (title and the loan's key line), and "Seite x von y" at the foot of every page.
+// One drawing routine for the print preview and the PDF file.
 
 #include "core/schedulerow.h"
 #include "core/yeartable.h"
@@ -19,6 +20,7 @@ struct ReportContent {
     QString title; // the table window's caption
     QString date;  // dd.MM.yyyy
     QStringList keyFigures;
+    QString keyLine; // the sums, repeated at the head of every later page
     QString effectiveRate;
     QImage chart; // drawn above the yearly table; none when null
     tilgora::YearTable years;

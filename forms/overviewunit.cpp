@@ -16,12 +16,17 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QToolBar>
 
 using namespace tilgora;
@@ -30,6 +35,38 @@ namespace {
 
 QString Q(const std::string &text) {
     return QString::fromStdString(text);
+}
+
+// The producer's summary of its inputs, as the overview words it: abbreviations written
+// out, and each phase with the months it actually ran (a loan paid off early ends its
+// phase before the term that was entered).
+QStringList SummaryLines(const QString &summary, const Schedule &schedule) {
+    static const QRegularExpression phaseLine(
+        QStringLiteral("^(\u2022 Laufzeit (\\d+): )\\S+ (Jahre|Monate)(, .*)$"));
+    QStringList lines;
+    for (const QString &line : summary.split(QStringLiteral("\r\n"))) {
+        QString text = line.trimmed();
+        if (text.isEmpty()) continue;
+        text.replace(QStringLiteral("Laufz. "), QStringLiteral("Laufzeit "));
+        text.replace(QStringLiteral("Jährl. "), QStringLiteral("Jährliche "));
+        const QRegularExpressionMatch match = phaseLine.match(text);
+        if (match.hasMatch()) {
+            const std::size_t phase = match.captured(2).toULongLong();
+            const auto &ends = schedule.phaseEnds;
+            std::size_t months = 0;
+            if (phase >= 1 && phase <= ends.size())
+                months = ends[phase - 1] + 1 - (phase > 1 ? ends[phase - 2] + 1 : 0);
+            const auto m = std::int32_t(std::min<std::size_t>(months, INT32_MAX));
+            const bool inYears = match.captured(3) == QLatin1String("Jahre");
+            text = match.captured(1) + Q(TermText(m, inYears ? m / 12 : 0)) + match.captured(4);
+        }
+        lines << text;
+    }
+    return lines;
+}
+
+QString Euro(std::int64_t cents, bool thousands) {
+    return Q(FormatCents(cents, thousands)) + QStringLiteral(" €");
 }
 
 // The chart as an image for the report, at twice the size it is laid out in.
@@ -92,6 +129,8 @@ void TOverviewForm::FormCreate() {
     YearGrid->SetRowSelectOptions();
     for (int col = 1; col < YearGrid->ColCount(); ++col)
         YearGrid->SetColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    YearGrid->SetHeaderAlignedToColumns(true);
+    YearGrid->installEventFilter(this);
     YearGrid->SetColWidth(0, 70);
     YearGrid->SetColWidth(1, 130);
     YearGrid->SetColWidth(5, 130);
@@ -104,6 +143,25 @@ void TOverviewForm::FormCreate() {
     RestoreWindowPosition(this, QStringLiteral("OverviewPos"), Placement::CentredOnScreen);
 }
 
+void TOverviewForm::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) FitToScreen();
+    platform::Form<QMainWindow>::showEvent(event);
+}
+
+void TOverviewForm::FitToScreen() {
+    QRect room(QPoint(0, 0), platform::desktop().ScreenSize());
+    if (const QScreen *screen = this->screen())
+        room = room.intersected(screen->availableGeometry());
+    if (room.isEmpty()) return;
+    const int width = std::min(platform::Width(this), room.width());
+    const int height = std::min(platform::Height(this), room.height());
+    if (width == platform::Width(this) && height == platform::Height(this)) return;
+    platform::SetOuterSize(this, width, height);
+    platform::SetLeftTop(this,
+                         std::clamp(platform::Left(this), room.left(), room.right() + 1 - width),
+                         std::clamp(platform::Top(this), room.top(), room.bottom() + 1 - height));
+}
+
 void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHeader,
                                  const Schedule &schedule, const QString &summary,
                                  bool thousandsOption) {
@@ -113,25 +171,21 @@ void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHead
     thousands_ = thousandsOption;
     years_ = GroupYears(schedule_);
 
-    keyFigures_.clear();
-    for (const QString &line : summary.split(QStringLiteral("\r\n"))) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty()) keyFigures_ << trimmed;
-    }
+    keyFigures_ = SummaryLines(summary, schedule_);
     const auto months = std::int32_t(std::min<std::size_t>(schedule_.rows.size(), INT32_MAX));
     if (months > 0) {
-        const auto total = YearTotalTexts(years_, thousands_);
+        const YearRow &total = years_.total;
+        QString sums = QStringLiteral("Summe der Raten: ") + Euro(total.instalments, thousands_) +
+                       QStringLiteral(", Zinsen: ") + Euro(total.interest, thousands_);
+        if (total.special != 0)
+            sums += QStringLiteral(", Sondertilgungen: ") + Euro(total.special, thousands_);
+        sums += QStringLiteral(", Restschuld am Ende: ") + Euro(total.end, thousands_);
         keyFigures_ << QStringLiteral("Laufzeit des Tilgungsverlaufs: ") +
                            Q(TermText(months, months / 12))
-                    << QStringLiteral("Summe der Raten: ") + Q(total[2]) + QStringLiteral(" €") +
-                           QStringLiteral(", Zinsen: ") + Q(total[3]) + QStringLiteral(" €") +
-                           QStringLiteral(", Restschuld am Ende: ") + Q(total[6]) +
-                           QStringLiteral(" €");
+                    << sums;
     }
     KeyFiguresLabel->setText(keyFigures_.join(QLatin1Char('\n')));
-    EffRateLabel->setText(
-        months > 0 ? Q(EffectiveRateText(EffectiveRates(schedule_, schedule_.fixedMonths)))
-                   : QString());
+    EffRateLabel->setText(Q(ScheduleRateText(schedule_)));
     FillYearGrid();
     Chart->Show(schedule_, years_, thousands_);
     for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
@@ -153,6 +207,24 @@ void TOverviewForm::FillYearGrid() {
     for (std::size_t col = 0; col < total.size(); ++col)
         YearGrid->SetCell(int(col), row, Q(total[col]));
     YearGrid->EndUpdate();
+    FitYearGridHeight();
+}
+
+void TOverviewForm::FitYearGridHeight() {
+    // No taller than its rows: the empty rest of a grid draws the fixed column on down.
+    QHeaderView *columns = YearGrid->horizontalHeader();
+    const bool scrolls =
+        YearGrid->verticalHeader()->width() + columns->length() + 2 * YearGrid->frameWidth() >
+        YearGrid->width();
+    YearGrid->setMaximumHeight(
+        columns->height() + YearGrid->verticalHeader()->length() + 2 * YearGrid->frameWidth() +
+        (scrolls ? YearGrid->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+bool TOverviewForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == YearGrid && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        FitYearGridHeight();
+    return platform::Form<QMainWindow>::eventFilter(watched, event);
 }
 
 void TOverviewForm::TableFilled() {
@@ -176,6 +248,7 @@ ReportContent TOverviewForm::Report() const {
     content.title = caption_;
     content.date = platform::desktop().Today().toString(QStringLiteral("dd.MM.yyyy"));
     content.keyFigures = keyFigures_;
+    if (!keyFigures_.isEmpty() && !schedule_.rows.empty()) content.keyLine = keyFigures_.back();
     content.effectiveRate = EffRateLabel->text();
     content.chart = ChartImage(Chart);
     content.years = years_;

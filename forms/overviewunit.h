@@ -34,10 +34,17 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     void PdfExport1Click();
     void Kopieren1Click();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
     void FormCreate();
+    // Never larger than the screen's free area (a large scale factor on a small screen).
+    void FitToScreen();
     void ConnectHandlers();
     void FillYearGrid();
+    void FitYearGridHeight();
 
     QString caption_;
     QString timeHeader_;

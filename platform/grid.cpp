@@ -38,8 +38,12 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::TextAlignmentRole)
+    if (role == Qt::TextAlignmentRole) {
+        const std::size_t col = std::size_t(section + fixedCols);
+        if (headerAligned && orientation == Qt::Horizontal && col < alignments.size())
+            return QVariant::fromValue(alignments[col]);
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) {
         if (fixedRows > 0 && Contains(section + fixedCols, 0)) return Cell(section + fixedCols, 0);
@@ -245,6 +249,12 @@ void TStringGrid::SetDefaultRowHeight(int height) {
 void TStringGrid::SetColAlignment(int col, Qt::Alignment alignment) {
     if (col >= 0 && col < model_->cols) model_->alignments[col] = alignment;
     viewport()->update();
+}
+
+void TStringGrid::SetHeaderAlignedToColumns(bool aligned) {
+    model_->headerAligned = aligned;
+    if (model_->cols > model_->fixedCols)
+        emit model_->headerDataChanged(Qt::Horizontal, 0, model_->cols - model_->fixedCols - 1);
 }
 
 void TStringGrid::SetMarkedRows(std::vector<bool> rows) {

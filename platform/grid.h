@@ -21,6 +21,7 @@ class GridModel final : public QAbstractTableModel {
     std::vector<QString> cells;            // row-major, rows * cols
     std::vector<Qt::Alignment> alignments; // per column
     std::vector<bool> marked;              // per row: drawn on a light background
+    bool headerAligned = false;            // the header row aligned like its columns
 
     const QString &Cell(int col, int row) const { return cells[std::size_t(row) * cols + col]; }
     QString &Cell(int col, int row) { return cells[std::size_t(row) * cols + col]; }
@@ -81,6 +82,8 @@ class TStringGrid : public QTableView {
     int DefaultRowHeight() const { return rowHeight_; }
     void SetDefaultRowHeight(int height);
     void SetColAlignment(int col, Qt::Alignment alignment);
+    // The header row's texts aligned like their columns (left by default).
+    void SetHeaderAlignedToColumns(bool aligned);
     // Rows drawn on a light background, by row index; rows beyond the vector are plain.
     void SetMarkedRows(std::vector<bool> rows);
     bool RowMarked(int row) const;

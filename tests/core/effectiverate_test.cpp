@@ -33,34 +33,34 @@ class EffectiveRateTest : public QObject {
             s.phases = {Phase{rate, repayment, 0}};
             return s;
         };
-        QTest::newRow("5 %") << loan(100000, 5, 1) << 0 << "effektiver Jahreszins: 5,12 %";
-        QTest::newRow("3,52 %") << loan(250000, 3.52, 2) << 0 << "effektiver Jahreszins: 3,58 %";
+        QTest::newRow("5 %") << loan(100000, 5, 1) << 0 << "Effektiver Jahreszins: 5,12 %";
+        QTest::newRow("3,52 %") << loan(250000, 3.52, 2) << 0 << "Effektiver Jahreszins: 3,58 %";
         QTest::newRow("0 %, 12500 months")
-            << loan(1000, 0, 0.1) << 0 << "effektiver Jahreszins: 0,00 %";
+            << loan(1000, 0, 0.1) << 0 << "Effektiver Jahreszins: 0,00 %";
         QTest::newRow("negative rate")
-            << loan(100000, -1, 3) << 0 << "effektiver Jahreszins: -1,00 %";
+            << loan(100000, -1, 3) << 0 << "Effektiver Jahreszins: -1,00 %";
         QTest::newRow("fixed for ten years")
-            << loan(100000, 5, 1) << 120 << "anfänglicher effektiver Jahreszins: 5,12 %";
+            << loan(100000, 5, 1) << 120 << "Effektiver Jahreszins: 5,12 %";
         QTest::newRow("fixed longer than the loan runs")
-            << loan(100000, 5, 1) << 600 << "effektiver Jahreszins: 5,12 %";
+            << loan(100000, 5, 1) << 600 << "Effektiver Jahreszins: 5,12 %";
         LoanSetup special = loan(100000, 4, 2);
         special.yearlySpecial = 5000;
-        QTest::newRow("special repayments") << special << 0 << "effektiver Jahreszins: 4,07 %";
+        QTest::newRow("special repayments") << special << 0 << "Effektiver Jahreszins: 4,07 %";
         LoanSetup payoff = loan(10000, 5, 5);
         payoff.yearlySpecial = 9500; // pays off the rest after month 12
         QTest::newRow("paid off by a special repayment")
-            << payoff << 0 << "effektiver Jahreszins: 5,12 %";
+            << payoff << 0 << "Effektiver Jahreszins: 5,12 %";
         LoanSetup phases;
         phases.phases = {Phase{4, 2, 120}, Phase{5, 3, 60}, Phase{6, 2, 60}, Phase{3, 5, 0}};
         QTest::newRow("four phases")
             << phases << 0
-            << "anfänglicher effektiver Jahreszins: Laufzeit 1: 4,07 %, Laufzeit 2: 5,12 %, "
+            << "Effektiver Jahreszins – Laufzeit 1: 4,07 %, Laufzeit 2: 5,12 %, "
                "Laufzeit 3: 6,17 %, Laufzeit 4: 3,04 %";
         LoanSetup debtLeft;
         debtLeft.phases = {Phase{4, 2, 120}};
         debtLeft.multiPhase = true;
         QTest::newRow("one phase ending with debt")
-            << debtLeft << 0 << "anfänglicher effektiver Jahreszins: 4,07 %";
+            << debtLeft << 0 << "Effektiver Jahreszins: 4,07 %";
     }
     void handChecked() {
         QFETCH(LoanSetup, setup);
@@ -73,6 +73,24 @@ class EffectiveRateTest : public QObject {
         QCOMPARE(periods.size(), setup.phases.size());
         for (std::size_t k = 0; k < periods.size(); ++k)
             QVERIFY(text.contains(Closed(setup.phases[k].rate)));
+    }
+
+    // A producer's payout (fees, a disagio) and its own rate.
+    void payoutAndGivenRate() {
+        LoanSetup setup;
+        setup.phases = {Phase{5, 1, 0}};
+        Schedule schedule = BuildLoan(setup);
+        schedule.payout = 98000; // 2 % disagio
+        const auto periods = EffectiveRates(schedule);
+        QVERIFY(periods.front().rate);
+        QCOMPARE(QString::fromStdString(FormatAmount(*periods.front().rate * 100, false)),
+                 QStringLiteral("5,28"));
+        QCOMPARE(QString::fromStdString(ScheduleRateText(schedule)),
+                 QStringLiteral("Effektiver Jahreszins: 5,28 %"));
+        schedule.effectiveRate = 0.0387;
+        QCOMPARE(QString::fromStdString(ScheduleRateText(schedule)),
+                 QStringLiteral("Effektiver Jahreszins: 3,87 %"));
+        QCOMPARE(ScheduleRateText(Schedule{}), std::string());
     }
 
     void plainPayments() {

@@ -3,6 +3,7 @@
 #include "loanrows.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <map>
 
 using namespace tilgora;
@@ -54,6 +55,17 @@ class YearTableTest : public QObject {
         LoanSetup months = main;
         months.labels = LabelKind::MonthNumber;
         QTest::newRow("month numbers") << months << 36;
+        LoanSetup paidOff;
+        paidOff.amount = 80000;
+        paidOff.phases = {Phase{7, 1, 0}};
+        paidOff.yearlySpecial = 20000;
+        QTest::newRow("paid off by a special repayment") << paidOff << 4;
+        LoanSetup debtLeft;
+        debtLeft.phases = {Phase{4, 2, 60}, Phase{5, 3, 30}};
+        debtLeft.labels = LabelKind::Calendar;
+        debtLeft.startMonth = 3;
+        debtLeft.startYear = 2025;
+        QTest::newRow("phases ending with debt left") << debtLeft << 8;
     }
     void yearsAreSumsOfShownMonths() {
         QFETCH(LoanSetup, setup);
@@ -62,9 +74,16 @@ class YearTableTest : public QObject {
         const YearTable table = GroupYears(schedule);
         QCOMPARE(int(table.years.size()), years);
 
-        // The oracle groups by the label texts (calendar) or by twelve months.
+        // The oracle groups by the label texts (calendar) or by twelve months, and reads
+        // every figure from the shown cells: interest from the interest sum, special
+        // repayments from the drops between months and, in the last month, from what was
+        // due then up to the debt left; the last year ends at the debt really left.
         std::map<long long, YearRow> expected;
         const auto &rows = schedule.rows;
+        long long interestBefore = 0;
+        const long long lastRemaining = Shown(rows.back().remaining);
+        const long long lastSpecial =
+            lastRemaining > 0 ? std::min(Shown(rows.back().booked), lastRemaining) : 0;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const MonthRow &r = rows[k];
             long long year = (long long)k / 12 + 1;
@@ -72,11 +91,17 @@ class YearTableTest : public QObject {
                 year = std::stoll(TimeLabel(LabelKind::Calendar, r.month, r.year).substr(5));
             YearRow &y = expected[year];
             if (y.months++ == 0) y.start = Shown(r.start);
-            y.instalments += Shown(r.instalment);
-            y.interest += Shown(r.interest);
-            y.repayment += Shown(r.repayment);
-            y.end = k + 1 < rows.size() ? Shown(rows[k + 1].start) : Shown(r.remaining);
-            if (k + 1 < rows.size()) y.special += Shown(r.remaining) - Shown(rows[k + 1].start);
+            y.interest = Shown(r.interestSum) - interestBefore;
+            if (k + 1 < rows.size()) {
+                y.special += Shown(r.remaining) - Shown(rows[k + 1].start);
+                y.end = Shown(rows[k + 1].start);
+                const bool lastOfYear =
+                    setup.labels == LabelKind::Calendar ? r.month == 12 : (k + 1) % 12 == 0;
+                if (lastOfYear) interestBefore = Shown(r.interestSum);
+            } else {
+                y.special += lastSpecial;
+                y.end = std::max(0LL, lastRemaining - lastSpecial);
+            }
         }
         QCOMPARE(table.years.size(), expected.size());
         YearRow sum;
@@ -86,22 +111,25 @@ class YearTableTest : public QObject {
             QCOMPARE(got.year, year);
             QCOMPARE(got.months, want.months);
             QCOMPARE(got.start, want.start);
-            QCOMPARE(got.instalments, want.instalments);
             QCOMPARE(got.interest, want.interest);
-            QCOMPARE(got.repayment, want.repayment);
             QCOMPARE(got.special, want.special);
             QCOMPARE(got.end, want.end);
-            sum.instalments += want.instalments;
+            QCOMPARE(got.repayment, want.start - want.special - want.end);
+            QCOMPARE(got.instalments, got.interest + got.repayment);
+            sum.instalments += got.instalments;
             sum.interest += want.interest;
-            sum.repayment += want.repayment;
+            sum.repayment += got.repayment;
             sum.special += want.special;
         }
         QCOMPARE(table.total.start, Shown(rows.front().start));
-        QCOMPARE(table.total.end, Shown(rows.back().remaining));
+        QCOMPARE(table.total.end, table.years.back().end);
+        QCOMPARE(table.total.interest, Shown(rows.back().interestSum));
         QCOMPARE(table.total.instalments, sum.instalments);
         QCOMPARE(table.total.interest, sum.interest);
         QCOMPARE(table.total.repayment, sum.repayment);
         QCOMPARE(table.total.special, sum.special);
+        // Everything owed is accounted for: repaid, paid off specially or still owed.
+        QCOMPARE(table.total.repayment + table.total.special + table.total.end, table.total.start);
     }
 
     // Figures checked by hand against the table window's rows.
@@ -112,13 +140,14 @@ class YearTableTest : public QObject {
         setup.startYear = 2024;
         YearTable table = GroupYears(BuildLoan(setup));
         QCOMPARE(YearRowTexts(table.years.front(), true),
-                 (std::array<std::string, 7>{"2024", "100.000,00", "6.000,00", "4.976,78",
-                                             "1.023,22", "0,00", "98.976,76"}));
+                 (std::array<std::string, 7>{"2024", "100.000,00", "6.000,00", "4.976,76",
+                                             "1.023,24", "0,00", "98.976,76"}));
         QCOMPARE(table.years.back().year, 2059);
         QCOMPARE(table.years.back().months, std::size_t(11));
         QCOMPARE(YearTotalTexts(table, true)[0], "Summe");
-        QCOMPARE(YearTotalTexts(table, true)[2], "215.500,00"); // 431 instalments of 500,00
-        QCOMPARE(YearTotalTexts(table, true)[6], "-41,16");
+        // 431 instalments of 500,00 less the 41,16 the last one overpays.
+        QCOMPARE(YearTotalTexts(table, true)[2], "215.458,84");
+        QCOMPARE(YearTotalTexts(table, true)[6], "0,00");
 
         LoanSetup special;
         special.phases = {Phase{4, 2, 0}};
@@ -127,6 +156,42 @@ class YearTableTest : public QObject {
         QCOMPARE(YearRowTexts(table.years.front(), false)[5], "5000,00");
         QCOMPARE(YearRowTexts(table.years.front(), false)[6], "92962,92");
         QCOMPARE(YearRowTexts(table.years.at(1), false)[1], "92962,92");
+    }
+
+    // What the main window and the special repayment results say is paid.
+    void whatIsPaid_data() {
+        QTest::addColumn<LoanSetup>("setup");
+        QTest::addColumn<QStringList>("lastYear");
+        QTest::addColumn<QStringList>("total");
+        LoanSetup main;
+        main.amount = 250000;
+        main.phases = {Phase{3.8, 2, 0}};
+        QTest::newRow("overpaid last instalment")
+            << main << QStringList{"29", "913,58", "916,48", "2,90", "913,58", "0,00", "0,00"}
+            << QStringList{"Summe",      "250.000,00", "406.915,36", "156.915,36",
+                           "250.000,00", "0,00",       "0,00"};
+        LoanSetup special;
+        special.amount = 80000;
+        special.phases = {Phase{7, 1, 0}};
+        special.yearlySpecial = 20000;
+        QTest::newRow("paid off by a special repayment")
+            << special
+            << QStringList{"4", "12.896,20", "6.399,96", "722,89", "5.677,07", "7.219,13", "0,00"}
+            << QStringList{"Summe",     "80.000,00", "25.599,84", "12.818,97",
+                           "12.780,87", "67.219,13", "0,00"};
+    }
+    void whatIsPaid() {
+        QFETCH(LoanSetup, setup);
+        QFETCH(QStringList, lastYear);
+        QFETCH(QStringList, total);
+        const YearTable table = GroupYears(BuildLoan(setup));
+        QStringList last, sum;
+        for (const std::string &text : YearRowTexts(table.years.back(), true))
+            last << QString::fromStdString(text);
+        for (const std::string &text : YearTotalTexts(table, true))
+            sum << QString::fromStdString(text);
+        QCOMPARE(last, lastYear);
+        QCOMPARE(sum, total);
     }
 
     void emptySchedule() {
