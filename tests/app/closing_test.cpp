@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "fixture.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "registry.h"
@@ -86,6 +87,16 @@ class ClosingTest : public QObject {
         QVERIFY(text.contains("[MainPos]"));
         QVERIFY(text.contains("FileVersion=5.3.0.1"));
         QVERIFY(text.contains("[TabPos]"));
+    }
+
+    // A window that refused its close would stop a quit that asks every window first.
+    void noWindowRefusesToClose() {
+        AppFixture app;
+        for (QWidget *w : FormList()) {
+            w->show();
+            QVERIFY2(w->close(), w->metaObject()->className());
+            QVERIFY(!w->isVisible());
+        }
     }
 };
 
