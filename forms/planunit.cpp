@@ -42,7 +42,7 @@ TPlanForm::TPlanForm(QWidget *parent)
     setupUi(this);
     // The message band: what stands below it moves with its height.
     designHeight_ = height();
-    designBand_ = MessageLabel->height() + kMessageGap;
+    designBand_ = GroupBox2->y() - MessageLabel->y();
     for (QWidget *below : {static_cast<QWidget *>(GroupBox2), static_cast<QWidget *>(CalcButton),
                            static_cast<QWidget *>(TableButton), static_cast<QWidget *>(SaveButton),
                            static_cast<QWidget *>(LoadButton), static_cast<QWidget *>(CloseButton)})

@@ -76,7 +76,7 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public S
     bool resultsCurrent_ = false;
     bool scheduleCurrent_ = false;
 
-    static constexpr int kMessageGap = 2;
+    static constexpr int kMessageGap = 6;
     int designHeight_ = 0;
     int designBand_ = 0;
     std::vector<std::pair<QWidget *, int>> belowMessage_; // with their design tops
