@@ -41,8 +41,8 @@ void ApplyStyle(QApplication &application, const char *resource) {
 int RunWindows(QApplication &application) {
     CreateForms();
     TMainForm *main = Forms().MainForm;
-    // exit(), not quit(): quit() first asks every open window to close and gives up when
-    // one declines, which would leave the program running without its main window.
+    // exit(), not quit(): quit() may first ask every open window to close and give up when
+    // one declines, leaving the program running without its main window.
     QObject::connect(
         main, &TMainForm::Closed, &application, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);

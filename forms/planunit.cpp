@@ -43,9 +43,8 @@ TPlanForm::TPlanForm(QWidget *parent)
     // The message band: what stands below it moves with its height.
     designHeight_ = height();
     designBand_ = GroupBox2->y() - MessageLabel->y();
-    for (QWidget *below : {static_cast<QWidget *>(GroupBox2), static_cast<QWidget *>(CalcButton),
-                           static_cast<QWidget *>(TableButton), static_cast<QWidget *>(SaveButton),
-                           static_cast<QWidget *>(LoadButton), static_cast<QWidget *>(CloseButton)})
+    for (QWidget *below : std::initializer_list<QWidget *>{GroupBox2, CalcButton, TableButton,
+                                                           SaveButton, LoadButton, CloseButton})
         belowMessage_.emplace_back(below, below->y());
     setFixedSize(width(), height());
     PlanGrid->verticalHeader()->setVisible(false);
@@ -90,8 +89,7 @@ void TPlanForm::ConnectHandlers() {
 void TPlanForm::FormActivate() {
     // The main window's time column and separator option may have changed meanwhile.
     const QString form = DateMode() ? QStringLiteral("MM.JJJJ") : QStringLiteral("Nr.");
-    for (QLineEdit *month :
-         {static_cast<QLineEdit *>(FirstEdit), static_cast<QLineEdit *>(LastEdit)})
+    for (platform::TEdit *month : {FirstEdit, LastEdit})
         month->setPlaceholderText(form);
     ShowItems();
     if (FirstEdit->text().isEmpty()) FirstEdit->setFocus();
