@@ -1,9 +1,7 @@
 #include "app/icon.h"
 #include "app/startup.h"
-#include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
-#include "registry.h"
 
 #include <QApplication>
 
@@ -17,12 +15,5 @@ int main(int argc, char *argv[]) {
     // Lets Wayland desktops find the menu entry, and with it the icon, for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tilgora.Tilgora"));
     platform::SetStartedFromDesktopMenu(platform::HasDesktopOption(QCoreApplication::arguments()));
-    CreateForms();
-    TMainForm *main = Forms().MainForm;
-    QObject::connect(main, &TMainForm::Closed, &application, &QApplication::quit,
-                     Qt::QueuedConnection);
-    main->Show();
-    const int result = application.exec();
-    DestroyForms();
-    return result;
+    return app::RunWindows(application);
 }

@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
+#include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "registry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,6 +36,20 @@ void ApplyStyle(QApplication &application, const char *resource) {
         return;
     }
     application.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+}
+
+int RunWindows(QApplication &application) {
+    CreateForms();
+    TMainForm *main = Forms().MainForm;
+    // exit(), not quit(): quit() may first ask every open window to close and give up when
+    // one declines, leaving the program running without its main window.
+    QObject::connect(
+        main, &TMainForm::Closed, &application, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    main->Show();
+    const int result = application.exec();
+    DestroyForms();
+    return result;
 }
 
 } // namespace app

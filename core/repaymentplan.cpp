@@ -43,8 +43,9 @@ std::string StartText(const StartDate &start) {
 std::string MonthRefusal(const std::optional<PlanMonth> &month, bool dateMode,
                          const StartDate &start) {
     if (dateMode) {
-        if (!month || !month->calendar || !PlanMonthInRange(*month))
+        if (!month || !month->calendar)
             return "Den Monat als Monat und Jahr angeben, zum Beispiel 3.2028.";
+        if (std::string why = PlanMonthRangeProblem(*month); !why.empty()) return why;
     } else {
         if (!month || month->calendar)
             return "Den Monat als Monat des Darlehens angeben (1, 2, …), ohne Jahr.";
@@ -56,6 +57,12 @@ std::string MonthRefusal(const std::optional<PlanMonth> &month, bool dateMode,
         return "Der Monat liegt nach dem Ende des längsten Tilgungsverlaufs (" +
                GeneralNumberText(ext(kMaxPlanMonth)) + " Monate).";
     return {};
+}
+
+// The calendar month that is month `loanMonth` of a loan starting at `start`.
+PlanMonth CalendarMonth(std::int64_t loanMonth, const StartDate &start) {
+    const std::int64_t index = start.year * 12 + (start.month - 1) + (loanMonth - 1);
+    return {true, std::int32_t(index % 12 + 1), std::int32_t(index / 12)};
 }
 
 } // namespace
@@ -72,7 +79,9 @@ std::optional<PlanKind> ParsePlanKind(std::string_view text) {
 
 std::string PlanMonthText(const PlanMonth &month) {
     if (!month.calendar) return GeneralNumberText(ext(month.month));
-    return TwoDigits(month.month) + "." + GeneralNumberText(ext(month.year));
+    std::string year = GeneralNumberText(ext(month.year));
+    if (month.year >= 0 && year.size() < 4) year.insert(0, 4 - year.size(), '0');
+    return TwoDigits(month.month) + "." + year;
 }
 
 std::optional<PlanMonth> ParsePlanMonth(std::string_view text) {
@@ -90,8 +99,35 @@ std::optional<PlanMonth> ParsePlanMonth(std::string_view text) {
 }
 
 bool PlanMonthInRange(const PlanMonth &month) {
-    if (!month.calendar) return month.month >= 1 && month.month <= kMaxPlanMonth;
-    return month.month >= 1 && month.month <= 12 && month.year >= 1 && month.year <= kMaxPlanYear;
+    return PlanMonthRangeProblem(month).empty();
+}
+
+std::string PlanMonthRangeProblem(const PlanMonth &month) {
+    if (!month.calendar) {
+        if (month.month >= 1 && month.month <= kMaxPlanMonth) return {};
+        return "Der Monat muss zwischen 1 und " + GeneralNumberText(ext(kMaxPlanMonth)) +
+               " liegen.";
+    }
+    if (month.month < 1 || month.month > 12) return "Der Monat muss zwischen 1 und 12 liegen.";
+    if (month.year < kMinPlanYear || month.year > kMaxPlanYear)
+        return "Das Jahr muss zwischen " + GeneralNumberText(ext(kMinPlanYear)) + " und " +
+               GeneralNumberText(ext(kMaxPlanYear)) + " liegen.";
+    return {};
+}
+
+PlanAmountRead ReadPlanAmount(std::string_view text) {
+    ext amount = 0;
+    try {
+        amount = ParseNumber(StripDots(std::string(text)));
+    } catch (const ConversionError &) {
+        return {std::nullopt, "Der Betrag ist keine Zahl."};
+    }
+    if (amount < 0) return {std::nullopt, "Der Betrag ist negativ."};
+    if (!(amount <= kMaxPlanAmount))
+        return {std::nullopt,
+                "Der Betrag ist größer als " + FormatAmount(kMaxPlanAmount, true) + " €."};
+    // Whole cents, so that the plan file carries every amount exactly.
+    return {double(CentRound(amount)), {}};
 }
 
 std::int64_t LoanMonth(const PlanMonth &month, const StartDate &start) {
@@ -112,40 +148,38 @@ PlanEntry ToLoanMonths(const PlanItem &item, const StartDate &start) {
 
 PlanInputCheck CheckPlanInput(const PlanInput &input, bool dateMode, const StartDate &start) {
     const bool yearly = input.kind == PlanKind::Yearly;
-    std::string name = PlanKindText(input.kind) + ", " + input.first;
-    if (yearly && !input.last.empty()) name += " bis " + input.last;
-    name += ", " + input.amount;
-    auto refuse = [&](const std::string &why) {
+    const bool lastGiven = yearly && !Trim(input.last).empty();
+    std::string name = PlanKindText(input.kind);
+    if (!Trim(input.first).empty()) name += ", " + input.first;
+    if (lastGiven) name += " bis " + input.last;
+    if (!Trim(input.amount).empty()) name += ", " + input.amount;
+    auto refuse = [&](PlanField field, const std::string &why) {
         return PlanInputCheck{std::nullopt,
-                              "Der Eintrag „" + name + "“ wird nicht übernommen: " + why};
+                              "Der Eintrag „" + name + "“ wird nicht übernommen: " + why, field};
     };
 
     PlanItem item;
     item.kind = input.kind;
+    if (Trim(input.first).empty()) return refuse(PlanField::First, "Der erste Monat fehlt.");
     const std::optional<PlanMonth> first = ParsePlanMonth(input.first);
-    if (std::string why = MonthRefusal(first, dateMode, start); !why.empty()) return refuse(why);
+    if (std::string why = MonthRefusal(first, dateMode, start); !why.empty())
+        return refuse(PlanField::First, why);
     item.first = *first;
-    if (yearly && !Trim(input.last).empty()) {
+    if (lastGiven) {
         const std::optional<PlanMonth> last = ParsePlanMonth(input.last);
         if (std::string why = MonthRefusal(last, dateMode, start); !why.empty())
-            return refuse("Letzter Monat: " + why);
+            return refuse(PlanField::Last, "Letzter Monat: " + why);
         if (LoanMonth(*last, start) < LoanMonth(*first, start))
-            return refuse("Der letzte Monat liegt vor dem ersten.");
+            return refuse(PlanField::Last, "Der letzte Monat liegt vor dem ersten.");
         item.last = *last;
     }
-
-    ext amount = 0;
-    try {
-        amount = ParseNumber(StripDots(input.amount));
-    } catch (const ConversionError &) {
-        return refuse("Der Betrag ist keine Zahl.");
-    }
-    if (amount < 0) return refuse("Der Betrag ist negativ.");
-    if (!(amount <= kMaxPlanAmount))
-        return refuse("Der Betrag ist größer als " + FormatAmount(kMaxPlanAmount, true) + " €.");
-    // Whole cents, so that the plan file carries every amount exactly.
-    item.amount = double(CentRound(amount));
-    return {item, {}};
+    if (Trim(input.amount).empty()) return refuse(PlanField::Amount, "Der Betrag fehlt.");
+    const PlanAmountRead amount = ReadPlanAmount(input.amount);
+    if (!amount.amount) return refuse(PlanField::Amount, amount.problem);
+    if (!(*amount.amount > 0))
+        return refuse(PlanField::Amount, "Der Betrag muss größer als 0 sein.");
+    item.amount = *amount.amount;
+    return {item, {}, PlanField::First};
 }
 
 std::string PlanItemText(const PlanItem &item, bool thousandsOption) {
@@ -172,6 +206,8 @@ PlanDue DueInMonth(const std::vector<PlanEntry> &entries, std::int64_t month) {
 PlanResult CalcSpecialRepaymentPlan(double amount, double rate, double repayment,
                                     const std::vector<PlanEntry> &entries, std::int32_t termYears) {
     PlanResult res;
+    std::vector<bool> paid(entries.size(), false);
+    std::vector<std::optional<PlanNote>> capped(entries.size());
     res.loan = RunWithSpecials(
         amount, rate, repayment, termYears,
         [&](std::int32_t i, ext &S) {
@@ -183,7 +219,23 @@ PlanResult CalcSpecialRepaymentPlan(double amount, double rate, double repayment
             // What is really paid: nothing once the instalment repaid the loan, at most
             // the rest of the debt.
             if (debt > 0) res.booked.emplace_back(i, double(std::min(S, ext(debt))));
+            ext left = debt;
+            for (std::size_t e = 0; e < entries.size(); ++e) {
+                if (!(left > 0) || !DueInMonth({entries[e]}, i).any) continue;
+                // A yearly entry that paid in full before ends the loan with its last
+                // payment, as expected; only one that never paid in full is told.
+                if (ext(entries[e].amount) > left && !paid[e])
+                    capped[e] = PlanNote{e, i, true, double(left)};
+                paid[e] = true;
+                left -= std::min(ext(entries[e].amount), left);
+            }
         });
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (capped[e])
+            res.notes.push_back(*capped[e]);
+        else if (!paid[e])
+            res.notes.push_back({e, entries[e].first, false, 0});
+    }
     return res;
 }
 
@@ -228,6 +280,27 @@ PlanLimitCheck CheckPlanLimit(const std::vector<PlanEntry> &entries,
                     check.entryOver[e] = true;
     }
     return check;
+}
+
+std::string PlanNotesText(const std::vector<PlanNote> &notes, const std::vector<PlanItem> &items,
+                          const StartDate &start, bool thousandsOption) {
+    std::string text;
+    const std::size_t shown = 6;
+    for (std::size_t k = 0; k < notes.size() && k < shown; ++k) {
+        const PlanNote &n = notes[k];
+        const bool calendar = n.entry < items.size() && items[n.entry].first.calendar;
+        const PlanMonth month =
+            calendar ? CalendarMonth(n.month, start) : PlanMonth{false, std::int32_t(n.month), 0};
+        if (!text.empty()) text += "\n";
+        text += "Eintrag " + GeneralNumberText(ext(n.entry + 1)) + " (Monat " +
+                PlanMonthText(month) + ") ";
+        text += n.capped ? "wird auf die Restschuld von " +
+                               FormatAmount(CentRound(n.paid), thousandsOption) + " € begrenzt."
+                         : "liegt nach dem Laufzeitende und bleibt unberücksichtigt.";
+    }
+    if (notes.size() > shown)
+        text += "\nUnd " + GeneralNumberText(ext(notes.size() - shown)) + " weitere Einträge.";
+    return text;
 }
 
 std::string PlanLimitText(const PlanLimitCheck &check, bool calendarYears, bool thousandsOption) {

@@ -52,6 +52,7 @@ struct StartDate {
 // Largest month of the loan an entry may name (the longest schedule's length), the
 // largest calendar year and the largest amount of one entry.
 constexpr std::int32_t kMaxPlanMonth = kMaxSpecialScheduleMonths;
+constexpr std::int32_t kMinPlanYear = 1000;
 constexpr std::int32_t kMaxPlanYear = 9999;
 constexpr double kMaxPlanAmount = 1e12;
 // Entries a plan may hold.
@@ -60,14 +61,24 @@ constexpr int kMaxPlanEntries = 1000;
 std::string PlanKindText(PlanKind kind); // "einmalig", "jährlich"
 std::optional<PlanKind> ParsePlanKind(std::string_view text);
 
-// "27" or "03.2028".
+// "27" or "03.2028"; the year always with four digits, so that the text reads back.
 std::string PlanMonthText(const PlanMonth &month);
 // The form only: "27" (a month of the loan) or "3.2028" / "03.2028" (a calendar month);
 // blanks around it are allowed. No value for anything else.
 std::optional<PlanMonth> ParsePlanMonth(std::string_view text);
 // A month of the loan from 1 to kMaxPlanMonth, or a calendar month 1 to 12 of a year
-// from 1 to kMaxPlanYear.
+// from kMinPlanYear to kMaxPlanYear.
 bool PlanMonthInRange(const PlanMonth &month);
+// Why a month read by ParsePlanMonth is out of range, in German; empty when it is not.
+std::string PlanMonthRangeProblem(const PlanMonth &month);
+
+// An amount of one entry: dots dropped whatever the separator option, not negative, at
+// most kMaxPlanAmount, in whole cents. No value and the German reason otherwise.
+struct PlanAmountRead {
+    std::optional<double> amount;
+    std::string problem;
+};
+PlanAmountRead ReadPlanAmount(std::string_view text);
 
 // The month of the loan that a plan month names: calendar months count from the start
 // date (the start month is month 1), so a month before it gives 0 or less.
@@ -82,12 +93,14 @@ struct PlanInput {
     std::string first, last, amount;
 };
 
-// The entry, or the German message that refuses it, naming the entry. `dateMode`: months
-// are typed as month and year and must not lie before `start`; otherwise as months of the
-// loan. Amounts lose their dots whatever the separator option.
+// The entry, or the German message that refuses it, naming the entry and the field.
+// `dateMode`: months are typed as month and year and must not lie before `start`;
+// otherwise as months of the loan. Amounts lose their dots whatever the separator option.
+enum class PlanField { First, Last, Amount };
 struct PlanInputCheck {
     std::optional<PlanItem> item;
     std::string refusal;
+    PlanField field = PlanField::First; // the field the refusal names
 };
 PlanInputCheck CheckPlanInput(const PlanInput &input, bool dateMode, const StartDate &start);
 
@@ -101,11 +114,23 @@ struct PlanDue {
 };
 PlanDue DueInMonth(const std::vector<PlanEntry> &entries, std::int64_t month);
 
+// An entry that pays less than typed: nothing, as it falls due only after the loan has
+// ended, or part, as the debt left in that month is smaller (a yearly entry only when it
+// never paid in full: its last payment ending the loan is what it is for).
+struct PlanNote {
+    std::size_t entry = 0;  // its place in the plan, from 0
+    std::int64_t month = 0; // month of the loan: the first it is due in, or the capped one
+    bool capped = false;
+    double paid = 0; // capped: what it paid
+};
+
 struct PlanResult {
     SpecialRepaymentResult loan;
     // The months with a special repayment and what it paid (at most the debt left after
     // the instalment), in month order.
     std::vector<std::pair<std::int32_t, double>> booked;
+    // In plan order; entries due in the same month pay in plan order.
+    std::vector<PlanNote> notes;
 };
 
 // CalcSpecialRepayment with the plan's sum of each month booked after that month's
@@ -135,6 +160,11 @@ PlanLimitCheck CheckPlanLimit(const std::vector<PlanEntry> &entries,
                               const std::vector<std::pair<std::int32_t, double>> &booked,
                               double amount, double percent,
                               const std::optional<StartDate> &calendar);
+
+// One line for each note, the months given as the entry gives them (calendar months
+// from `start`); after six lines the number of the others.
+std::string PlanNotesText(const std::vector<PlanNote> &notes, const std::vector<PlanItem> &items,
+                          const StartDate &start, bool thousandsOption);
 
 // The message line of the limit check.
 std::string PlanLimitText(const PlanLimitCheck &check, bool calendarYears, bool thousandsOption);

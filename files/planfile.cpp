@@ -2,7 +2,7 @@
 
 #include "files/textfile.h"
 
-#include <QFileInfo>
+#include <variant>
 
 using namespace tilgora;
 
@@ -32,26 +32,42 @@ std::int64_t MonthsFrom(const PlanMonth &first, const PlanMonth &last) {
     return (std::int64_t(last.year) - first.year) * 12 + (last.month - first.month);
 }
 
-std::optional<PlanItem> ParseEntry(const QString &line) {
+// A month field: the month, or why it cannot be one.
+std::variant<PlanMonth, QString> Month(const QString &field) {
+    const std::optional<PlanMonth> month = ParsePlanMonth(field.toStdString());
+    if (!month) return QStringLiteral("„%1“ ist kein Monat (27 oder 03.2028).").arg(field);
+    if (std::string why = PlanMonthRangeProblem(*month); !why.empty()) return Q(why);
+    return *month;
+}
+
+// The entry of a line, or why it is none.
+std::variant<PlanItem, QString> ParseEntry(const QString &line) {
     const QStringList f = line.split(QLatin1Char(';'));
-    if (f.size() != 4) return std::nullopt;
+    if (f.size() != 4) return QStringLiteral("Ein Eintrag hat vier Felder, getrennt durch „;“.");
     PlanItem item;
-    const std::optional<PlanKind> kind = ParsePlanKind(f[0].toStdString());
-    const std::optional<PlanMonth> first = ParsePlanMonth(f[1].toStdString());
-    if (!kind || !first || !PlanMonthInRange(*first)) return std::nullopt;
+    const std::optional<PlanKind> kind = ParsePlanKind(f[0].trimmed().toStdString());
+    if (!kind) return QStringLiteral("Die Art ist weder „einmalig“ noch „jährlich“.");
     item.kind = *kind;
-    item.first = *first;
-    if (!f[2].isEmpty()) {
-        const std::optional<PlanMonth> last = ParsePlanMonth(f[2].toStdString());
+    const auto first = Month(f[1]);
+    if (const QString *why = std::get_if<QString>(&first)) return *why;
+    item.first = std::get<PlanMonth>(first);
+    if (!f[2].trimmed().isEmpty()) {
+        if (item.kind != PlanKind::Yearly)
+            return QStringLiteral("Ein einmaliger Eintrag hat keinen letzten Monat.");
+        const auto last = Month(f[2]);
+        if (const QString *why = std::get_if<QString>(&last))
+            return QStringLiteral("Letzter Monat: ") + *why;
+        const PlanMonth &l = std::get<PlanMonth>(last);
         // Both months of an entry are given the same way, so they compare without a start.
-        if (item.kind != PlanKind::Yearly || !last || !PlanMonthInRange(*last) ||
-            last->calendar != first->calendar || MonthsFrom(*first, *last) < 0)
-            return std::nullopt;
-        item.last = *last;
+        if (l.calendar != item.first.calendar)
+            return QStringLiteral("Erster und letzter Monat sind verschieden angegeben.");
+        if (MonthsFrom(item.first, l) < 0)
+            return QStringLiteral("Der letzte Monat liegt vor dem ersten.");
+        item.last = l;
     }
-    const std::optional<ext> amount = Number(f[3]);
-    if (!amount || *amount < 0 || !(*amount <= kMaxPlanAmount)) return std::nullopt;
-    item.amount = double(CentRound(*amount));
+    const PlanAmountRead amount = ReadPlanAmount(f[3].toStdString());
+    if (!amount.amount) return Q(amount.problem);
+    item.amount = *amount.amount;
     return item;
 }
 
@@ -73,38 +89,50 @@ QByteArray PlanFileBytes(const PlanFile &plan) {
     return ToAnsi(text);
 }
 
-std::optional<PlanFile> ParsePlanFile(const QStringList &lines) {
+std::optional<PlanFile> ParsePlanFile(const QStringList &lines, RecordError *why) {
+    auto refuse = [why](int line, const QString &reason) -> std::optional<PlanFile> {
+        if (why) *why = {line, reason};
+        return std::nullopt;
+    };
     qsizetype n = lines.size();
     while (n > 0 && lines[n - 1].isEmpty())
         --n; // blank lines at the end
-    if (n < 2 || n - 2 > kMaxPlanEntries || lines[0] != kHeader || !lines[1].startsWith(kLimitKey))
-        return std::nullopt;
+    if (n < 1 || lines[0] != kHeader)
+        return refuse(1, QStringLiteral("Die erste Zeile ist nicht „%1“.").arg(kHeader));
+    if (n < 2 || !lines[1].startsWith(kLimitKey))
+        return refuse(2, QStringLiteral("Die Zeile beginnt nicht mit „%1“.").arg(kLimitKey));
     PlanFile plan;
     const QString limit = lines[1].mid(kLimitKey.size());
     if (!limit.isEmpty()) {
         const std::optional<ext> percent = Number(limit);
-        if (!percent || !PlanLimitInRange(*percent)) return std::nullopt;
+        if (!percent || !PlanLimitInRange(*percent))
+            return refuse(2, QStringLiteral("Die Grenze ist kein Prozentsatz über 0 bis 100."));
         plan.limit = double(*percent);
     }
     for (qsizetype k = 2; k < n; ++k) {
-        const std::optional<PlanItem> item = ParseEntry(lines[k]);
-        if (!item) return std::nullopt;
-        plan.items.push_back(*item);
+        if (k - 2 >= kMaxPlanEntries)
+            return refuse(
+                int(k + 1),
+                QStringLiteral("Ein Plan hat höchstens %1 Einträge.").arg(kMaxPlanEntries));
+        std::variant<PlanItem, QString> entry = ParseEntry(lines[k]);
+        if (const QString *reason = std::get_if<QString>(&entry))
+            return refuse(int(k + 1), *reason);
+        plan.items.push_back(std::get<PlanItem>(entry));
     }
     return plan;
 }
 
 PlanFileRead ReadPlanFile(const QString &path) {
     PlanFileRead read;
-    const QFileInfo info(path);
-    if (!info.exists()) return read;
-    if (info.size() > kMaxFileSize) {
-        read.outcome = PlanFileOutcome::Incompatible;
+    const std::variant<QStringList, RecordFileFailure> lines = ReadRecordFile(path, kMaxFileSize);
+    if (const RecordFileFailure *failure = std::get_if<RecordFileFailure>(&lines)) {
+        if (*failure == RecordFileFailure::TooLarge) {
+            read.outcome = PlanFileOutcome::Incompatible;
+            read.error = {1, QStringLiteral("Die Datei ist zu groß für einen Sondertilgungsplan.")};
+        }
         return read;
     }
-    const std::optional<QStringList> lines = ReadLines(path, kMaxPlanEntries + 3);
-    if (!lines) return read;
-    const std::optional<PlanFile> plan = ParsePlanFile(*lines);
+    const std::optional<PlanFile> plan = ParsePlanFile(std::get<QStringList>(lines), &read.error);
     read.outcome = plan ? PlanFileOutcome::Read : PlanFileOutcome::Incompatible;
     if (plan) read.plan = *plan;
     return read;

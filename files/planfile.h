@@ -5,8 +5,10 @@
 //   Grenze;5
 //   einmalig;03.2028;;5000,00
 //   jährlich;12;120;1000,00
+// Read from Windows-1252 or UTF-8, CR LF or LF; amounts may carry thousands dots.
 
 #include "core/repaymentplan.h"
+#include "files/recordfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,14 +26,16 @@ struct PlanFile {
 
 QByteArray PlanFileBytes(const PlanFile &plan);
 
-// The plan of a file's lines, or no value when any line is not as written above.
-std::optional<PlanFile> ParsePlanFile(const QStringList &lines);
+// The plan of a file's lines, or no value when any line is not as written above; `why`,
+// if given, hears the first such line and the reason.
+std::optional<PlanFile> ParsePlanFile(const QStringList &lines, RecordError *why = nullptr);
 
 enum class PlanFileOutcome { Read, Incompatible, NoAccess };
 
 struct PlanFileRead {
     PlanFileOutcome outcome = PlanFileOutcome::NoAccess;
     PlanFile plan;
+    RecordError error; // Incompatible: the line and the reason
 };
 
 // Reads and checks the whole file before anything is taken from it.

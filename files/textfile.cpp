@@ -31,7 +31,8 @@ QString FromAnsi(const QByteArray &bytes) {
 QString ReplaceExtension(const QString &path, const QString &extension) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return (dot > slash ? path.left(dot) : path) + extension;
+    // A dot that starts the name (".plan") is part of the name, not an extension.
+    return (dot > slash + 1 ? path.left(dot) : path) + extension;
 }
 
 std::optional<QString> AskExportPath(const QString &title, const QString &filter,

@@ -25,18 +25,27 @@ TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent, platform
     ClearLand();
     platform::On(LandBox, &QComboBox::activated, this,
                  [this] { LandBoxChange(LandBox->currentIndex()); });
+    // Typed changes only: the program itself writes both fields from the Land's rate.
+    for (platform::TEdit *field : {Edit4, Edit10})
+        platform::On(field, &QLineEdit::textEdited, this, [this] { TransferTaxEdited(); });
+}
+
+void TBFinForm::TransferTaxEdited() {
+    if (LandBox->currentIndex() >= 0) ClearLand();
 }
 
 void TBFinForm::ClearLand() {
     LandBox->setCurrentIndex(-1);
     // Before a choice: how current the table is.
     LandBox->setToolTip(ToQ(tilgora::TransferTaxStand(tilgora::NewestTransferTaxRate())));
+    StandLabel->clear();
 }
 
 void TBFinForm::LandBoxChange(int index) {
     if (index < 0 || index >= int(tilgora::kTransferTaxRates.size())) return;
     const tilgora::TransferTaxRate &rate = tilgora::kTransferTaxRates[std::size_t(index)];
     LandBox->setToolTip(ToQ(tilgora::TransferTaxStand(rate)));
+    StandLabel->setText(LandBox->toolTip());
     Edit10->SetText(ToQ(tilgora::FormatPercent(rate.percent, Forms().MainForm->Thousands())));
     Edit4->Clear();
 }

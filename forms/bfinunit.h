@@ -20,6 +20,8 @@ class TBFinForm : public platform::Form<QDialog>, public Ui::TBFinForm {
     void ClearLand();
     // A Land was chosen: its transfer tax rate replaces the transfer tax fields.
     void LandBoxChange(int index);
+    // The user typed another rate or tax amount: it is no longer the chosen Land's.
+    void TransferTaxEdited();
 
   protected:
     void FormActivate() override;

@@ -40,6 +40,12 @@ void Tell(const std::string &text) {
 TPlanForm::TPlanForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
+    // The message band: what stands below it moves with its height.
+    designHeight_ = height();
+    designBand_ = GroupBox2->y() - MessageLabel->y();
+    for (QWidget *below : std::initializer_list<QWidget *>{GroupBox2, CalcButton, TableButton,
+                                                           SaveButton, LoadButton, CloseButton})
+        belowMessage_.emplace_back(below, below->y());
     setFixedSize(width(), height());
     PlanGrid->verticalHeader()->setVisible(false);
     PlanGrid->verticalHeader()->setDefaultSectionSize(20);
@@ -49,6 +55,7 @@ TPlanForm::TPlanForm(QWidget *parent)
     PlanGrid->setColumnWidth(2, 100);
     ConnectHandlers();
     KindBoxChange();
+    ShowMessageText({});
     FormCreate();
 }
 
@@ -81,7 +88,9 @@ void TPlanForm::ConnectHandlers() {
 
 void TPlanForm::FormActivate() {
     // The main window's time column and separator option may have changed meanwhile.
-    Label2->setText(DateMode() ? QStringLiteral("Monat (MM.JJJJ)") : QStringLiteral("Monat (Nr.)"));
+    const QString form = DateMode() ? QStringLiteral("MM.JJJJ") : QStringLiteral("Nr.");
+    for (platform::TEdit *month : {FirstEdit, LastEdit})
+        month->setPlaceholderText(form);
     ShowItems();
     if (FirstEdit->text().isEmpty()) FirstEdit->setFocus();
 }
@@ -92,8 +101,10 @@ bool TPlanForm::CancelKey() {
 }
 
 void TPlanForm::closeEvent(QCloseEvent *event) {
-    event->ignore();
+    // The frame's close box does what "Schließen" does; the close itself is never refused,
+    // as a refusal would hold up the end of the program.
     CloseButtonClick();
+    event->accept();
 }
 
 void TPlanForm::CloseButtonClick() {
@@ -123,7 +134,19 @@ void TPlanForm::MarkModified() {
     resultsCurrent_ = false;
     scheduleCurrent_ = false;
     marks_.clear();
-    MessageLabel->clear();
+    ShowMessageText({});
+}
+
+void TPlanForm::ShowMessageText(const QString &text) {
+    MessageLabel->setText(text);
+    // The band below the plan is as tall as its text, and gone when there is none.
+    const int band = text.isEmpty() ? 0 : MessageLabel->heightForWidth(MessageLabel->width());
+    MessageLabel->setVisible(band > 0);
+    MessageLabel->resize(MessageLabel->width(), band);
+    const int shift = (band > 0 ? band + kMessageGap : 0) - designBand_;
+    for (const auto &[widget, top] : belowMessage_)
+        widget->move(widget->x(), top + shift);
+    setFixedSize(width(), designHeight_ + shift);
 }
 
 void TPlanForm::LimitEditChange() {
@@ -184,18 +207,17 @@ void TPlanForm::PlanGridSelect() {
 }
 
 std::optional<PlanItem> TPlanForm::EnteredItem() {
-    for (platform::TEdit *needed : {FirstEdit, AmountEdit})
-        if (needed->text().trimmed().isEmpty()) {
-            needed->setFocus();
-            return std::nullopt;
-        }
     const bool dateMode = DateMode();
     const PlanInput input{KindBox->currentIndex() == 1 ? PlanKind::Yearly : PlanKind::Once,
                           ToStd(FirstEdit->text()), ToStd(LastEdit->text()),
                           ToStd(AmountEdit->text())};
     const PlanInputCheck check =
         CheckPlanInput(input, dateMode, dateMode ? StartOfLoan() : StartDate{});
-    if (!check.item) Tell(check.refusal);
+    if (!check.item) {
+        Tell(check.refusal);
+        platform::TEdit *const fields[] = {FirstEdit, LastEdit, AmountEdit};
+        fields[int(check.field)]->setFocus();
+    }
     return check.item;
 }
 
@@ -312,16 +334,19 @@ void TPlanForm::CalcButtonClick() {
     Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
 
     ShowItems(); // in the present amount format
+    QString message;
     if (limit) {
         const std::optional<StartDate> calendar =
             dateMode ? std::optional<StartDate>(c.start) : std::nullopt;
         const PlanLimitCheck check = CheckPlanLimit(c.entries, with.booked, A, *limit, calendar);
         SetMarks(check.entryOver);
-        MessageLabel->setText(ToQ(PlanLimitText(check, dateMode, sep)));
+        message = ToQ(PlanLimitText(check, dateMode, sep));
     } else {
         SetMarks({});
-        MessageLabel->clear();
     }
+    const QString notes = ToQ(PlanNotesText(with.notes, c.items, c.start, sep));
+    if (!notes.isEmpty()) message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + notes;
+    ShowMessageText(message);
     calculated_ = std::move(c);
     resultsCurrent_ = true;
     scheduleCurrent_ = false;
@@ -370,7 +395,7 @@ void TPlanForm::LoadButtonClick() {
     const files::PlanFileRead read = files::ReadPlanFile(*path);
     if (read.outcome == files::PlanFileOutcome::NoAccess) return ShowMessage(MsgNoFileAccess());
     if (read.outcome == files::PlanFileOutcome::Incompatible)
-        return ShowMessage(MsgFormatIncompatible());
+        return ShowMessage({BoxKind::Error, files::IncompatibleText(read.error)});
     items_ = read.plan.items;
     PlanGrid->clearSelection();
     LimitEdit->SetText(read.plan.limit ? ToQ(GeneralNumberText(*read.plan.limit)) : QString());

@@ -47,6 +47,9 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public S
     // The plan changed: results, marks and a shown schedule no longer belong to it.
     void MarkModified();
     void ShowItems();
+    // The limit check and the notes on entries below the plan; the window closes the
+    // band when there are none.
+    void ShowMessageText(const QString &text);
     void SetMarks(const std::vector<bool> &marks);
     int SelectedRow() const;
     // The entry in the fields, or nothing after a focus change or a message.
@@ -72,4 +75,9 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public S
     std::optional<Calculated> calculated_;
     bool resultsCurrent_ = false;
     bool scheduleCurrent_ = false;
+
+    static constexpr int kMessageGap = 6;
+    int designHeight_ = 0;
+    int designBand_ = 0;
+    std::vector<std::pair<QWidget *, int>> belowMessage_; // with their design tops
 };

@@ -31,6 +31,17 @@ FormRegistry &Forms() {
     return registry;
 }
 
+std::vector<QWidget *> FormList() {
+    const FormRegistry &f = Forms();
+    std::vector<QWidget *> list;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             f.MainForm, f.TableForm, f.DatForm, f.MemoForm, f.CmpForm1, f.CmpForm2, f.BFinForm,
+             f.FilterForm, f.SotiForm, f.SotiErForm, f.ZBForm, f.ZusForm, f.PlanForm,
+             f.OverviewForm, f.MixForm, f.OfferForm})
+        if (w) list.push_back(w);
+    return list;
+}
+
 namespace {
 template <class T>
 void Create(T *&slot, const char *name, const std::function<void(const char *)> &created) {

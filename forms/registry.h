@@ -3,6 +3,9 @@
 // other's controls directly), created in the start order.
 
 #include <functional>
+#include <vector>
+
+class QWidget;
 
 class TMainForm;
 class TTableForm;
@@ -41,6 +44,8 @@ struct FormRegistry {
 };
 
 FormRegistry &Forms();
+// Every window of the registry that exists, in the start order.
+std::vector<QWidget *> FormList();
 
 // Creates every window that lives from start to end, in the start order, each running
 // its creation handler; the main window first, as the others consult its settings.

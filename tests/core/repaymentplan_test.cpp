@@ -275,8 +275,8 @@ class SpecialPlanTest : public QObject {
                                                << "jährlich ab 12 bis 120: 1000,50 €";
         QTest::newRow("calendar") << true << 1 << "3.2028"
                                   << ""
-                                  << "0"
-                                  << "jährlich ab 03.2028: 0,00 €";
+                                  << "0,01"
+                                  << "jährlich ab 03.2028: 0,01 €";
         QTest::newRow("start month itself") << true << 0 << "05.2024"
                                             << ""
                                             << "1"
@@ -317,9 +317,34 @@ class SpecialPlanTest : public QObject {
         QTest::newRow("month 13") << true << 0 << "13.2028"
                                   << ""
                                   << "5"
-                                  << refused + "einmalig, 13.2028, 5“ wird nicht übernommen: Den "
-                                               "Monat als Monat und Jahr angeben, zum Beispiel "
-                                               "3.2028.";
+                                  << refused + "einmalig, 13.2028, 5“ wird nicht übernommen: Der "
+                                               "Monat muss zwischen 1 und 12 liegen.";
+        QTest::newRow("year below 1000") << true << 0 << "3.0999"
+                                         << ""
+                                         << "5"
+                                         << refused + "einmalig, 3.0999, 5“ wird nicht übernommen: "
+                                                      "Das Jahr muss zwischen 1000 und 9999 "
+                                                      "liegen.";
+        QTest::newRow("first month empty") << false << 1 << " "
+                                           << "24"
+                                           << "5"
+                                           << refused + "jährlich bis 24, 5“ wird nicht "
+                                                        "übernommen: Der erste Monat fehlt.";
+        QTest::newRow("amount empty") << true << 0 << "5.2024"
+                                      << ""
+                                      << ""
+                                      << refused + "einmalig, 5.2024“ wird nicht übernommen: Der "
+                                                   "Betrag fehlt.";
+        QTest::newRow("zero") << false << 0 << "27"
+                              << ""
+                              << "0"
+                              << refused + "einmalig, 27, 0“ wird nicht übernommen: Der Betrag "
+                                           "muss größer als 0 sein.";
+        QTest::newRow("rounds to zero") << false << 0 << "27"
+                                        << ""
+                                        << "0,004"
+                                        << refused + "einmalig, 27, 0,004“ wird nicht übernommen: "
+                                                     "Der Betrag muss größer als 0 sein.";
         QTest::newRow("last before first") << false << 1 << "24"
                                            << "12"
                                            << "5"
@@ -350,6 +375,60 @@ class SpecialPlanTest : public QObject {
         const PlanInputCheck check = CheckPlanInput(in, dateMode, {5, 2024});
         QCOMPARE(check.item.has_value(), check.refusal.empty());
         QTEST(check.item ? Text(PlanItemText(*check.item, false)) : Text(check.refusal), "result");
+    }
+
+    // Entries that pay nothing (due only after the loan has ended) or less than typed;
+    // 100,00 a month as in the plans above, the loan ends in month 100 without entries.
+    void notes_data() {
+        QTest::addColumn<std::vector<PlanEntry>>("plan");
+        QTest::addColumn<int>("termYears");
+        QTest::addColumn<QString>("notes"); // entry:month:paid, "-" for nothing paid
+
+        using Plan = std::vector<PlanEntry>;
+        QTest::newRow("none") << Plan{Once(10, 1000), Yearly(12, 1000)} << 10000 << "";
+        QTest::newRow("after the end")
+            << Plan{Once(10, 1000), Once(500, 5000)} << 10000 << "1:500:-";
+        QTest::newRow("yearly from after the end") << Plan{Yearly(200, 100)} << 10000 << "0:200:-";
+        QTest::newRow("capped") << Plan{Once(10, 9500)} << 10000 << "0:10:9000";
+        // Due together, they pay in plan order: the second meets the last 1000, the third
+        // nothing.
+        QTest::newRow("same month")
+            << Plan{Once(10, 8000), Once(10, 2000), Once(10, 500)} << 10000 << "1:10:1000 2:10:-";
+        QTest::newRow("due in the payoff month") << Plan{Once(100, 500)} << 10000 << "0:100:-";
+        // The yearly entry paid in earlier years; the last instalment needs none of it.
+        QTest::newRow("yearly, loan repaid by an instalment")
+            << Plan{Yearly(12, 1000)} << 10000 << "";
+        // Paid in full at 12 and 24, its last payment of 400 ends the loan as it should.
+        QTest::newRow("yearly ends the loan") << Plan{Yearly(12, 3000)} << 10000 << "";
+        QTest::newRow("yearly capped at once") << Plan{Yearly(12, 20000)} << 10000 << "0:12:8800";
+        QTest::newRow("after the term") << Plan{Yearly(6, 1000), Once(20, 100)} << 1 << "1:20:-";
+    }
+
+    void notes() {
+        QFETCH(std::vector<PlanEntry>, plan);
+        QFETCH(int, termYears);
+        const PlanResult r = CalcSpecialRepaymentPlan(10000, 0, 12, plan, termYears);
+        QStringList got;
+        for (const PlanNote &n : r.notes)
+            got << QStringLiteral("%1:%2:%3")
+                       .arg(n.entry)
+                       .arg(n.month)
+                       .arg(n.capped ? QString::number(n.paid) : QStringLiteral("-"));
+        QTEST(got.join(QLatin1Char(' ')), "notes");
+    }
+
+    void notesText() {
+        const std::vector<PlanItem> items = {{PlanKind::Once, {false, 500, 0}, {}, 5000},
+                                             {PlanKind::Yearly, {true, 12, 2024}, {}, 3000}};
+        const std::vector<PlanNote> notes = {{0, 500, false, 0}, {1, 24, true, 1234.56}};
+        QCOMPARE(Text(PlanNotesText(notes, items, {1, 2024}, true)),
+                 QStringLiteral("Eintrag 1 (Monat 500) liegt nach dem Laufzeitende und bleibt "
+                                "unberücksichtigt.\nEintrag 2 (Monat 12.2025) wird auf die "
+                                "Restschuld von 1.234,56 € begrenzt."));
+        const std::vector<PlanNote> many(8, PlanNote{0, 500, false, 0});
+        const QStringList lines = Text(PlanNotesText(many, items, {1, 2024}, false)).split("\n");
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.last(), QStringLiteral("Und 2 weitere Einträge."));
     }
 
     void loanMonths() {

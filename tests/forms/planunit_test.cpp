@@ -156,23 +156,53 @@ class PlanUnitTest : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
         QTest::newRow("negative") << false << "27"
                                   << "-100"
                                   << "Der Eintrag „einmalig, 27, -100“ wird nicht übernommen: "
-                                     "Der Betrag ist negativ.";
+                                     "Der Betrag ist negativ."
+                                  << "AmountEdit";
         QTest::newRow("no number") << false << "27"
                                    << "viel"
                                    << "Der Eintrag „einmalig, 27, viel“ wird nicht übernommen: "
-                                      "Der Betrag ist keine Zahl.";
+                                      "Der Betrag ist keine Zahl."
+                                   << "AmountEdit";
         QTest::newRow("month 0") << false << "0"
                                  << "100"
                                  << "Der Eintrag „einmalig, 0, 100“ wird nicht übernommen: Einen "
-                                    "Monat 0 gibt es nicht; die erste Rate ist Monat 1.";
+                                    "Monat 0 gibt es nicht; die erste Rate ist Monat 1."
+                                 << "FirstEdit";
         QTest::newRow("before the start date")
             << true << "12.2023"
             << "100"
             << "Der Eintrag „einmalig, 12.2023, 100“ wird nicht übernommen: Der Monat liegt vor "
-               "dem Tilgungsbeginn 01.2024.";
+               "dem Tilgungsbeginn 01.2024."
+            << "FirstEdit";
+        QTest::newRow("month empty") << false << ""
+                                     << "100"
+                                     << "Der Eintrag „einmalig, 100“ wird nicht übernommen: Der "
+                                        "erste Monat fehlt."
+                                     << "FirstEdit";
+        QTest::newRow("amount empty") << false << "27"
+                                      << ""
+                                      << "Der Eintrag „einmalig, 27“ wird nicht übernommen: Der "
+                                         "Betrag fehlt."
+                                      << "AmountEdit";
+        QTest::newRow("both empty") << true << ""
+                                    << ""
+                                    << "Der Eintrag „einmalig“ wird nicht übernommen: Der erste "
+                                       "Monat fehlt."
+                                    << "FirstEdit";
+        QTest::newRow("amount 0") << false << "27"
+                                  << "0,00"
+                                  << "Der Eintrag „einmalig, 27, 0,00“ wird nicht übernommen: "
+                                     "Der Betrag muss größer als 0 sein."
+                                  << "AmountEdit";
+        QTest::newRow("month 13") << true << "13.2028"
+                                  << "100"
+                                  << "Der Eintrag „einmalig, 13.2028, 100“ wird nicht "
+                                     "übernommen: Der Monat muss zwischen 1 und 12 liegen."
+                                  << "FirstEdit";
     }
 
     void refusesWithAMessageNamingTheEntry() {
@@ -180,6 +210,7 @@ class PlanUnitTest : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, amount);
         QFETCH(QString, message);
+        QFETCH(QString, focus);
         AppFixture app;
         if (dateMode) StartDate(QStringLiteral("01"), QStringLiteral("2024"));
         Open();
@@ -188,6 +219,77 @@ class PlanUnitTest : public QObject {
         Add(0, first, {}, amount);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
         QCOMPARE(Plan()->Items().size(), std::size_t(1));
+        QCOMPARE(Plan()->focusWidget()->objectName(), focus);
+    }
+
+    // The month fields carry the list's words and say which form they take.
+    void monthCaptionMatchesTheList() {
+        AppFixture app;
+        TPlanForm *p = Open();
+        QCOMPARE(p->Label2->text(), p->PlanGrid->horizontalHeaderItem(1)->text());
+        QCOMPARE(p->Label3->text(), p->PlanGrid->horizontalHeaderItem(2)->text());
+        QCOMPARE(p->FirstEdit->placeholderText(), QStringLiteral("Nr."));
+        Click(p->CloseButton);
+        StartDate(QStringLiteral("01"), QStringLiteral("2024"));
+        Open();
+        QCOMPARE(p->FirstEdit->placeholderText(), QStringLiteral("MM.JJJJ"));
+        QCOMPARE(p->LastEdit->placeholderText(), QStringLiteral("MM.JJJJ"));
+    }
+
+    // After a calculation the result says which entries pay nothing or less than typed;
+    // without any such line, and without a limit, the band below the plan is closed.
+    void tellsDroppedAndCappedEntries_data() {
+        QTest::addColumn<QStringList>("entries"); // kind|first|amount
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << QStringList({"1|12|5000"}) << ""
+                              << "";
+        // The loan of 100000 at 4 % and 2 % runs 337 months without a plan.
+        QTest::newRow("after the end and capped")
+            << QStringList({"1|12|5000", "0|500|1000", "0|24|100000", "0|24|50"}) << ""
+            << "Eintrag 2 (Monat 500) liegt nach dem Laufzeitende und bleibt unberücksichtigt.\n"
+               "Eintrag 3 (Monat 24) wird auf die Restschuld von 85.639,14 € begrenzt.\n"
+               "Eintrag 4 (Monat 24) liegt nach dem Laufzeitende und bleibt unberücksichtigt.";
+        QTest::newRow("with the limit line")
+            << QStringList({"0|500|1000"}) << "5"
+            << "Alle Jahre innerhalb der Grenze von 5.000,00 € pro Darlehensjahr.\n"
+               "Eintrag 1 (Monat 500) liegt nach dem Laufzeitende und bleibt unberücksichtigt.";
+    }
+
+    void tellsDroppedAndCappedEntries() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, limit);
+        QFETCH(QString, message);
+        AppFixture app;
+        Trigger(app.main()->Menu1Tzeichen);
+        TPlanForm *p = Open();
+        const int closedHeight = p->height();
+        const int closedTop = p->GroupBox2->y();
+        QVERIFY(!p->MessageLabel->isVisible());
+        for (const QString &entry : entries) {
+            const QStringList f = entry.split(QLatin1Char('|'));
+            Add(f[0].toInt(), f[1], {}, f[2]);
+        }
+        if (!limit.isEmpty()) Type(p->LimitEdit, limit);
+        Click(p->CalcButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
+        QCOMPARE(p->MessageLabel->text(), message);
+        QCOMPARE(p->MessageLabel->isVisible(), !message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(p->height(), closedHeight);
+            QCOMPARE(p->GroupBox2->y(), closedTop);
+            return;
+        }
+        // Every line shows, and what stands below moves down to make room.
+        const QRect label = p->MessageLabel->geometry();
+        QVERIFY(label.height() >=
+                (message.count(QLatin1Char('\n')) + 1) * p->fontMetrics().height());
+        QVERIFY(p->GroupBox2->y() >= label.bottom());
+        QCOMPARE(p->height() - closedHeight, p->GroupBox2->y() - closedTop);
+        QVERIFY(p->CalcButton->geometry().bottom() < p->height());
+        // A change of the plan takes the lines back, and the band closes again.
+        Type(p->LimitEdit, QStringLiteral("6"));
+        QCOMPARE(p->height(), closedHeight);
     }
 
     // The yearly 5000 of the special repayment example beside the loan without it.
@@ -285,7 +387,12 @@ class PlanUnitTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("bad line") << QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;\r\n"
                                                 "einmalig;27;;5000,00\r\neinmalig;0;;1\r\n")
-                                  << "Datenformat nicht kompatibel.";
+                                  << "Datenformat nicht kompatibel.\nZeile 4: Der Monat muss "
+                                     "zwischen 1 und 120000 liegen.";
+        QTest::newRow("year below 1000")
+            << QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;\r\neinmalig;3.0228;;1\r\n")
+            << "Datenformat nicht kompatibel.\nZeile 3: Das Jahr muss zwischen 1000 und 9999 "
+               "liegen.";
         QTest::newRow("no file") << QByteArray() << "Kein Dateizugriff";
     }
 
@@ -303,6 +410,27 @@ class PlanUnitTest : public QObject {
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
         QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00"}));
         QCOMPARE(Plan()->LimitEdit->text(), QStringLiteral("5"));
+    }
+
+    // A file in UTF-8 with thousands dots, as another editor writes it, loads; a name that
+    // starts with a dot keeps it and gets the extension.
+    void loadsEditedFilesAndKeepsDotNames() {
+        AppFixture app;
+        Open();
+        const QString edited = app.workDir() + QStringLiteral("/edited.stp");
+        WriteBytes(edited, QByteArray("Tilgora-Sondertilgungsplan;1\nGrenze;\n"
+                                      "j\xc3\xa4hrlich;12;120;1.500,00\n"));
+        app.desktop.openAnswers.push_back(edited);
+        Click(Plan()->LoadButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
+        QCOMPARE(Rows(), QStringList({"jährlich|12|120|1500,00"}));
+
+        app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/.plan"));
+        Click(Plan()->SaveButton);
+        QCOMPARE(FileBytes(app.workDir() + QStringLiteral("/.plan.stp")),
+                 QByteArray("Tilgora-Sondertilgungsplan;1\r\nGrenze;\r\n"
+                            "j\xe4hrlich;12;120;1500,00\r\n"));
+        QVERIFY(!QFile::exists(app.workDir() + QStringLiteral("/.stp")));
     }
 
     void saveFailureIsReported() {

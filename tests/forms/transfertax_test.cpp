@@ -68,6 +68,48 @@ class TransferTaxTest : public QObject {
         QCOMPARE(b->LandBox->currentIndex(), -1);
         QCOMPARE(b->LandBox->toolTip(), QStringLiteral("Stand: 01.07.2025"));
     }
+
+    // The chosen Land stands beside the box with its day until the user types another
+    // rate or tax amount; the program's own writing of both fields keeps it.
+    void typingTheTaxClearsTheLand_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rate") << "Edit10"
+                              << "5";
+        QTest::newRow("tax amount") << "Edit4"
+                                    << "12000";
+        QTest::newRow("rate emptied") << "Edit10"
+                                      << "";
+    }
+
+    void typingTheTaxClearsTheLand() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        AppFixture app;
+        Trigger(app.main()->Nebenkosten1);
+        TBFinForm *b = Forms().BFinForm;
+        QCOMPARE(b->StandLabel->text(), QString());
+        Type(b->Edit1, QStringLiteral("300000"));
+        Choose(b->LandBox, QStringLiteral("Nord"));
+        QVERIFY(b->StandLabel->isVisible());
+        QCOMPARE(b->StandLabel->text(), QStringLiteral("Stand: 01.01.2015"));
+        Click(b->CalcButton);
+        QCOMPARE(b->Edit4->text(), QStringLiteral("19500,00"));
+        QCOMPARE(b->LandBox->currentText(), QStringLiteral("Nordrhein-Westfalen"));
+
+        auto *edit = b->findChild<QLineEdit *>(field);
+        if (text.isEmpty()) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            Type(edit, text);
+        }
+        QCOMPARE(b->LandBox->currentIndex(), -1);
+        QCOMPARE(b->StandLabel->text(), QString());
+        QCOMPARE(b->LandBox->toolTip(), QStringLiteral("Stand: 01.07.2025"));
+        QCOMPARE(edit->text(), text);
+    }
 };
 
 QTEST_MAIN(TransferTaxTest)
