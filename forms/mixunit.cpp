@@ -112,8 +112,10 @@ bool TMixForm::CancelKey() {
 }
 
 void TMixForm::closeEvent(QCloseEvent *event) {
-    event->ignore();
+    // The close box does what "Schließen" does, and never refuses: a refusal would hold
+    // up the end of the program.
     CloseButtonClick();
+    event->accept();
 }
 
 void TMixForm::CloseButtonClick() {

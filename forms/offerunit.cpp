@@ -133,8 +133,10 @@ bool TOfferForm::CancelKey() {
 }
 
 void TOfferForm::closeEvent(QCloseEvent *event) {
-    event->ignore();
+    // The close box does what "Schließen" does, and never refuses: a refusal would hold
+    // up the end of the program.
     CloseButtonClick();
+    event->accept();
 }
 
 void TOfferForm::CloseButtonClick() {
