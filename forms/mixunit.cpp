@@ -70,9 +70,11 @@ void SetUpGrid(QTableWidget *grid, int rows) {
 
 TMixForm::TMixForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
-    SetUpGrid(PartGrid, kMaxParts);
+    // The results of six parts and their sum stay in view; the lists scroll, so that the
+    // window fits a laptop's screen.
+    SetUpGrid(PartGrid, 4);
     SetUpGrid(ResultGrid, kMaxParts + 1);
-    SetUpGrid(ScenarioGrid, 8);
+    SetUpGrid(ScenarioGrid, 4);
     ConnectHandlers();
     KindBoxChange();
     FormCreate();
