@@ -43,8 +43,12 @@ void Set(QWidget *w, const char *name, const QString &text) {
 void Press(QWidget *w, const char *name) {
     if (auto *b = Child<QAbstractButton>(w, name)) b->click();
 }
+// As a person picks an item: the box reports it as activated.
 void Pick(QWidget *w, const char *name, int index) {
-    if (auto *c = Child<QComboBox>(w, name)) c->setCurrentIndex(index);
+    if (auto *c = Child<QComboBox>(w, name)) {
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
 }
 void Act(QWidget *w, const char *name) {
     if (auto *a = Child<QAction>(w, name)) a->trigger();
