@@ -28,6 +28,7 @@ TTableForm::TTableForm(QWidget *parent)
     : platform::Form<QMainWindow>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     platform::NameMenuItems(this);
+    StringGrid1->SetWidenToTexts(true); // amounts up to the bound
     resize(684, 347 + menuBar()->sizeHint().height());
     ConnectHandlers();
     FormCreate();

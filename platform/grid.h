@@ -74,8 +74,12 @@ class TStringGrid : public QTableView {
     void EndUpdate();
     bool Updating() const { return batch_ > 0; }
 
+    // The width the column shows: the given width, or wider where a text needs it.
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // Columns widen where their widest text would not fit the given width, and return to
+    // it when every text fits again.
+    void SetWidenToTexts(bool on);
     void SetAllColWidths(int width);
     int DefaultColWidth() const { return widths_.empty() ? 64 : widths_.front(); }
     int DefaultRowHeight() const { return rowHeight_; }
@@ -101,6 +105,7 @@ class TStringGrid : public QTableView {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     void ApplyLayout();
@@ -109,11 +114,22 @@ class TStringGrid : public QTableView {
     void PaintCorner();
     // Every cell's text changed, the shape did not.
     void RefreshCells();
+    // The width a cell's text needs, its padding included.
+    int NeededWidth(int col, int row, const QString &text) const;
+    int NeededWidth(int col) const;
+    QFont KindFont(int kind) const;
+    int Padding(int kind) const;
+    // Widths from the texts: all columns, or after one cell changed from `old`.
+    void FitColumns();
+    void FitAfterCellChange(int col, int row, const QString &old);
+    void ApplyFittedWidths();
 
     GridModel *model_;
     QWidget *corner_ = nullptr;
     int rowHeight_ = 18;
-    std::vector<int> widths_;
+    std::vector<int> widths_; // as given
+    bool widenToTexts_ = false;
+    std::vector<int> needed_; // per column, while widening to texts
     int batch_ = 0;
     bool shapeChanged_ = false;
 };

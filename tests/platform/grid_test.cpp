@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -144,6 +145,34 @@ class GridTest : public QObject {
         QVERIFY(!grid.model()->data(grid.model()->index(0, 0), Qt::BackgroundRole).isValid());
         grid.SetMarkedRows({});
         QVERIFY(!grid.RowMarked(2));
+    }
+
+    // A widening grid follows its widest text, cell by cell and batch by batch, and never
+    // goes below the given width; the header row is measured in the header's font.
+    void widensToTexts() {
+        platform::TStringGrid grid;
+        Fill(grid, 20);
+        grid.SetAllColWidths(40);
+        grid.SetWidenToTexts(true);
+        const QString wide = QStringLiteral("10.000.000.000.000,00");
+        QCOMPARE(grid.ColWidth(3), 40);
+        grid.SetCell(3, 5, wide);
+        const int widened = grid.ColWidth(3);
+        QVERIFY(widened > QFontMetrics(grid.font()).horizontalAdvance(wide));
+        QCOMPARE(grid.columnWidth(3 - grid.FixedCols()), widened);
+        grid.SetCell(3, 6, QStringLiteral("1,00"));
+        QCOMPARE(grid.ColWidth(3), widened);
+        grid.SetCell(3, 5, QStringLiteral("1,00"));
+        QCOMPARE(grid.ColWidth(3), 40);
+        grid.BeginUpdate();
+        grid.SetCell(4, 0, wide);
+        grid.EndUpdate();
+        QVERIFY(grid.ColWidth(4) > 40);
+        grid.ClearCells();
+        QCOMPARE(grid.ColWidth(4), 40);
+        grid.SetCell(0, 7, wide); // the fixed column
+        QVERIFY(grid.ColWidth(0) > 40);
+        QCOMPARE(grid.verticalHeader()->width(), grid.ColWidth(0));
     }
 };
 
