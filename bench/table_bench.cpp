@@ -60,10 +60,10 @@ void Repaint(benchmark::State &state) {
 }
 
 void CsvText(benchmark::State &state) {
-    const platform::TStringGrid &grid = *Forms().TableForm->StringGrid1;
+    const TTableForm &table = *Forms().TableForm;
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray csv = files::CsvBytes(files::TableText(grid, QLatin1Char(';')));
+        const QByteArray csv = table.ShownText(';').CsvBytes();
         bytes = csv.size();
         benchmark::DoNotOptimize(csv.data());
     }

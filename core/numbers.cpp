@@ -170,7 +170,7 @@ bool ExactCents(ext ax, std::uint64_t &cents) {
 bool FastCents(ext ax, std::uint64_t &cents) {
     if (!(ax < 1e15L)) return false;
     const ext scaled = ax * 100;
-    const long long nearest = llrintl(scaled);
+    const auto nearest = std::int64_t(scaled + 0.5L); // truncation: |x| is not negative
     if (std::fabs(scaled - ext(nearest)) >= 0.25L) return ExactCents(ax, cents);
     cents = std::uint64_t(nearest);
     return true;
@@ -247,10 +247,12 @@ std::string FormatFixed(ext x, int decimals, bool grouping) {
     return FixedText(RoundedDigits(x, decimals), decimals, std::signbit(x), grouping);
 }
 
-std::string FormatAmount(ext x, bool thousandsOption) {
-    if (!std::isfinite(x)) return NonFiniteText(x);
+void AppendAmount(std::string &out, ext x, bool thousandsOption) {
     std::uint64_t cents = 0;
-    if (!FastCents(std::fabs(x), cents)) return FormatFixed(x, 2, thousandsOption);
+    if (!std::isfinite(x) || !FastCents(std::fabs(x), cents)) {
+        out += FormatFixed(x, 2, thousandsOption);
+        return;
+    }
     // Written from the right into a buffer: schedules format hundreds of thousands.
     char buf[40];
     char *p = buf + sizeof buf;
@@ -266,7 +268,13 @@ std::string FormatAmount(ext x, bool thousandsOption) {
         ++count;
     } while (whole != 0);
     if (cents != 0 && std::signbit(x)) *--p = '-';
-    return std::string(p, std::size_t(buf + sizeof buf - p));
+    out.append(p, std::size_t(buf + sizeof buf - p));
+}
+
+std::string FormatAmount(ext x, bool thousandsOption) {
+    std::string text;
+    AppendAmount(text, x, thousandsOption);
+    return text;
 }
 
 std::string GeneralNumberText(ext x) {

@@ -16,14 +16,6 @@
 #include <QHeaderView>
 #include <QMenuBar>
 
-namespace {
-
-const char *const kColumnHeaders[] = {"Betrag (€)",    "Mon. Rate (€)", "Zinsrate (€)",
-                                      "Tilg.rate (€)", "Zinssumme (€)", "Tilg.summe (€)",
-                                      "Restschuld (€)"};
-
-} // namespace
-
 TTableForm::TTableForm(QWidget *parent)
     : platform::Form<QMainWindow>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
@@ -63,7 +55,7 @@ TTableForm::~TTableForm() {
 
 void TTableForm::FormActivate() {
     for (int col = 1; col <= 7; ++col)
-        StringGrid1->SetCell(col, 0, QString::fromUtf8(kColumnHeaders[col - 1]));
+        StringGrid1->SetCell(col, 0, files::ScheduleHeaders()[std::size_t(col - 1)]);
     StringGrid1->setFocus();
     if (ReturnToTop) {
         StringGrid1->SetTopRow(1);
@@ -93,13 +85,15 @@ void TTableForm::Fill(const QString &caption, const QString &marker, const QStri
     StringGrid1->SetCell(0, 0, timeHeader);
     schedule_ = std::move(schedule);
     producer_ = producer;
+    timeHeader_ = timeHeader;
+    thousands_ = ThousandsOption();
     // Showing activates the window; when it already is the active one, its activation
     // still has to write the headers that were just emptied.
     const bool wasActive = isVisible() && isActiveWindow();
     Show();
     if (wasActive) RunActivate();
     StringGrid1->BeginUpdate();
-    const bool sep = ThousandsOption();
+    const bool sep = thousands_;
     std::vector<bool> marked;
     if (markBookedRows) marked.assign(std::size_t(months) + 2, false);
     for (int r = 0; r < months; ++r) {
@@ -112,6 +106,10 @@ void TTableForm::Fill(const QString &caption, const QString &marker, const QStri
     StringGrid1->SetMarkedRows(std::move(marked));
     StringGrid1->EndUpdate();
     emit Filled();
+}
+
+files::TableTextWriter TTableForm::ShownText(char separator) const {
+    return files::ScheduleText(schedule_, timeHeader_, thousands_, separator);
 }
 
 int TTableForm::EndTopRow() const {
@@ -164,13 +162,13 @@ void TTableForm::FormCloseClick() {
 }
 
 void TTableForm::Kopieren1Click() {
-    platform::desktop().SetClipboardText(files::TableText(*StringGrid1, QLatin1Char('\t')));
+    platform::desktop().SetClipboardText(ShownText('\t').Text());
     platform::ShowMessage(
         {tilgora::BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
 }
 
 void TTableForm::Exportieren1Click() {
-    const QByteArray bytes = files::CsvBytes(files::TableText(*StringGrid1, QLatin1Char(';')));
+    const QByteArray bytes = ShownText(';').CsvBytes();
     const std::optional<QString> path = files::AskExportPath(
         QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
         QStringLiteral(".csv"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/schedulerow.h"
+#include "files/tabletext.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "scheduleproducer.h"
@@ -24,6 +25,11 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
               tilgora::Schedule schedule, ScheduleProducer *producer, bool markBookedRows = false);
     const tilgora::Schedule &ShownSchedule() const { return schedule_; }
     ScheduleProducer *ShownProducer() const { return producer_; }
+    // The time column's header and the separator option the schedule is shown with.
+    const QString &ShownTimeHeader() const { return timeHeader_; }
+    bool ShownThousands() const { return thousands_; }
+    // The text of the schedule shown, for the clipboard (tabs) and the CSV file (";").
+    files::TableTextWriter ShownText(char separator) const;
 
     // The next activation goes back to the first month.
     bool ReturnToTop = true;
@@ -54,4 +60,6 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
 
     tilgora::Schedule schedule_;
     ScheduleProducer *producer_ = nullptr;
+    QString timeHeader_;
+    bool thousands_ = false;
 };
