@@ -34,7 +34,7 @@ int GridModel::columnCount(const QModelIndex &parent) const {
 QVariant GridModel::data(const QModelIndex &index, int role) const {
     const int col = index.column() + fixedCols, row = index.row() + fixedRows;
     if (!Contains(col, row)) return {};
-    if (role == Qt::DisplayRole) return Cell(col, row);
+    if (role == Qt::DisplayRole) return Text(col, row);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignments[col]);
     if (role == Qt::BackgroundRole && std::size_t(row) < marked.size() && marked[row])
         return QColor(255, 243, 205);
@@ -46,9 +46,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) {
-        if (fixedRows > 0 && Contains(section + fixedCols, 0)) return Cell(section + fixedCols, 0);
+        if (fixedRows > 0 && Contains(section + fixedCols, 0)) return Text(section + fixedCols, 0);
     } else {
-        if (fixedCols > 0 && Contains(0, section + fixedRows)) return Cell(0, section + fixedRows);
+        if (fixedCols > 0 && Contains(0, section + fixedRows)) return Text(0, section + fixedRows);
     }
     return {};
 }
@@ -123,7 +123,7 @@ void TStringGrid::PaintCorner() {
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.section = 0;
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Cell(0, 0);
+    if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Text(0, 0);
     QPainter painter(corner_);
     painter.setFont(header->font()); // the corner button itself has the window's font
     // Drawn on behalf of the header, so that its style (sheet) applies to the corner too.
@@ -181,7 +181,7 @@ void TStringGrid::SetFixed(int fixedCols, int fixedRows) {
 }
 
 QString TStringGrid::Cells(int col, int row) const {
-    return model_->Contains(col, row) ? model_->Cell(col, row) : QString();
+    return model_->Contains(col, row) ? model_->Text(col, row) : QString();
 }
 
 void TStringGrid::SetCell(int col, int row, const QString &text) {
@@ -200,12 +200,26 @@ void TStringGrid::SetCell(int col, int row, const QString &text) {
 void TStringGrid::ClearCells() {
     for (QString &cell : model_->cells)
         cell.clear();
+    model_->source.reset();
+    if (widenToTexts_) needed_.assign(std::size_t(model_->cols), 0); // nothing to measure
+    if (batch_ > 0) return;
+    RefreshCells(false);
+}
+
+void TStringGrid::SetCellSource(std::shared_ptr<const CellSource> source, int firstRow,
+                                int rowCount) {
+    model_->source = std::move(source);
+    model_->sourceFirst = firstRow;
+    model_->sourceRows = rowCount;
     if (batch_ > 0) return;
     RefreshCells();
 }
 
-void TStringGrid::RefreshCells() {
-    FitColumns();
+void TStringGrid::RefreshCells(bool fit) {
+    if (fit)
+        FitColumns();
+    else
+        ApplyFittedWidths();
     model_->AllCellsChanged();
     // The fixed column is repainted rather than announced section by section: that would
     // make the header measure its texts again, which takes longer than the fill itself.
@@ -306,7 +320,13 @@ int TStringGrid::NeededWidth(int col) const {
     for (Widest &w : widest)
         w.advances.fill(-1);
     std::array<std::optional<QFontMetricsF>, 3> metrics;
+    std::vector<QString> candidates;
+    if (model_->source) candidates = model_->source->WidestCandidates(col);
     for (int row = 0; row < model_->rows; ++row) {
+        if (model_->FromSource(row)) { // measured by the candidates
+            row = std::min(model_->rows, model_->sourceFirst + model_->sourceRows) - 1;
+            continue;
+        }
         const QString &text = model_->Cell(col, row);
         if (text.isEmpty()) continue;
         const CellKind kind = row < model_->fixedRows   ? kColumnHeaderCell
@@ -330,6 +350,9 @@ int TStringGrid::NeededWidth(int col) const {
         }
     }
     int needed = 0;
+    const int sourceRow = model_->sourceFirst; // the source's rows are all of one kind
+    for (const QString &text : candidates)
+        needed = std::max(needed, NeededWidth(col, sourceRow, text));
     for (int kind = 0; kind < 3; ++kind) {
         const Widest &w = widest[std::size_t(kind)];
         if (w.row < 0) continue;
