@@ -1,6 +1,7 @@
 // The longest main schedule (amount 1000, rate 0, repayment 0,1: 12,500 months) filled
-// into the table window by the "Tabelle" click, against computing and formatting the
-// same cells in the core alone; and the CSV text of that schedule.
+// into the table window by the "Tabelle" click (the window formats only the cells it
+// draws), against computing the schedule alone and computing and formatting every cell
+// in the core; and the CSV text of that schedule.
 
 #include "benchwindows.h"
 #include "core/schedule.h"
@@ -16,12 +17,29 @@
 
 namespace {
 
-void CoreSchedule(benchmark::State &state) {
+tilgora::MainScheduleInput LongestLoan() {
     tilgora::MainScheduleInput in;
     in.amount = 1000;
     in.rate = 0;
     in.repayment = 0.1;
     in.labels = tilgora::LabelKind::Elapsed;
+    return in;
+}
+
+// The schedule's numbers alone, without any text.
+void ScheduleNumbers(benchmark::State &state) {
+    const tilgora::MainScheduleInput in = LongestLoan();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const tilgora::Schedule schedule = tilgora::MainSchedule(in);
+        rows = schedule.rows.size();
+        benchmark::DoNotOptimize(schedule.rows.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void CoreSchedule(benchmark::State &state) {
+    const tilgora::MainScheduleInput in = LongestLoan();
     std::size_t rows = 0;
     for (auto _ : state) {
         const tilgora::Schedule schedule = tilgora::MainSchedule(in);
@@ -60,16 +78,17 @@ void Repaint(benchmark::State &state) {
 }
 
 void CsvText(benchmark::State &state) {
-    const platform::TStringGrid &grid = *Forms().TableForm->StringGrid1;
+    const TTableForm &table = *Forms().TableForm;
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray csv = files::CsvBytes(files::TableText(grid, QLatin1Char(';')));
+        const QByteArray csv = table.ShownText(';').CsvBytes();
         bytes = csv.size();
         benchmark::DoNotOptimize(csv.data());
     }
     state.counters["bytes"] = double(bytes);
 }
 
+BENCHMARK(ScheduleNumbers)->Unit(benchmark::kMillisecond);
 BENCHMARK(CoreSchedule)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableClickAndRepaint)->Unit(benchmark::kMillisecond);

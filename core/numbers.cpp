@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -126,9 +126,7 @@ __extension__ typedef unsigned __int128 Wide; // GCC's 128-bit integer
 // The cents of |x| by the amount format's rule, exactly, in integer arithmetic: the
 // 18-significant-digit rounding (to nearest, ties to even, as printf does), then the
 // rounding of that decimal to cents, halves away from zero. Covers 0.01 <= |x| < 1e15,
-// where all amounts lie; other values take the general path. Printing long doubles is
-// slow, and schedules format hundreds of thousands of amounts.
-
+// where all amounts lie; other values take the general path.
 bool ExactCents(ext ax, std::uint64_t &cents) {
     if (!(ax >= 0.01L && ax < 1e15L)) return false;
     int e = 0;
@@ -166,74 +164,117 @@ bool ExactCents(ext ax, std::uint64_t &cents) {
     return false;
 }
 
-// The decimal digits of the value in cents, at least one before the two decimals.
-std::string CentDigits(ext x, bool &negative) {
-    negative = std::signbit(x);
-    std::uint64_t exact = 0;
-    if (x == 0) return "000";
-    if (ExactCents(std::fabs(x), exact)) {
-        std::string cents = std::to_string(exact);
-        return std::string(cents.size() < 3 ? 3 - cents.size() : 0, '0') + cents;
-    }
-    // Round half away from zero on the 18-significant-digit decimal expansion.
+// Below 1e15 the 18 significant digits keep at least three decimals, so the decimal
+// differs from |x| by at most half a tenth of a cent: a value within a quarter cent of a
+// whole cent shows that cent. Schedules consist of such values; this skips the exact path.
+bool FastCents(ext ax, std::uint64_t &cents) {
+    if (!(ax < 1e15L)) return false;
+    const ext scaled = ax * 100;
+    const auto nearest = std::int64_t(scaled + 0.5L); // truncation: |x| is not negative
+    if (std::fabs(scaled - ext(nearest)) >= 0.25L) return ExactCents(ax, cents);
+    cents = std::uint64_t(nearest);
+    return true;
+}
+
+// The decimal digits of |x| * 10^decimals, rounded half away from zero on the
+// 18-significant-digit decimal expansion of x; at least one digit before the decimals.
+std::string RoundedDigits(ext x, int decimals) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", x);
-    std::string s(buf);
-    if (s[0] == '-') s.erase(0, 1);
-    std::size_t e = s.find('e');
-    int exponent = std::atoi(s.c_str() + e + 1);
-    std::string mantissa; // 18 digits, value = 0.d1d2... * 10^(exponent+1)
+    // "%.17Le" of the C locale, whatever the process locale is.
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
+    const std::string_view s(buf, std::size_t(written.ptr - buf));
+    const std::size_t e = s.find('e');
+    int exponent = 0;
+    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    std::string mantissa; // 18 digits, value = d1.d2d3... * 10^exponent
     for (std::size_t k = 0; k < e; ++k)
         if (IsDigit(s[k])) mantissa += s[k];
-    // Integer part and two decimals as digit string of the value * 100.
-    int keep = exponent + 1 + 2; // digits of mantissa that stand before the rounding point
-    std::string cents;
+    const int keep = exponent + 1 + decimals; // digits that stand before the rounding point
+    std::string digits;
     bool roundUp = false;
     if (keep <= 0) {
-        cents = "0";
+        digits = "0";
         roundUp = keep == 0 && mantissa[0] >= '5';
     } else if (keep >= int(mantissa.size())) {
-        cents = mantissa + std::string(keep - mantissa.size(), '0');
+        digits = mantissa + std::string(std::size_t(keep) - mantissa.size(), '0');
     } else {
-        cents = mantissa.substr(0, keep);
-        roundUp = mantissa[keep] >= '5';
+        digits = mantissa.substr(0, std::size_t(keep));
+        roundUp = mantissa[std::size_t(keep)] >= '5';
     }
     if (roundUp) {
-        int k = int(cents.size()) - 1;
-        while (k >= 0 && cents[k] == '9')
-            cents[k--] = '0';
+        int k = int(digits.size()) - 1;
+        while (k >= 0 && digits[std::size_t(k)] == '9')
+            digits[std::size_t(k--)] = '0';
         if (k < 0)
-            cents.insert(cents.begin(), '1');
+            digits.insert(digits.begin(), '1');
         else
-            ++cents[k];
+            ++digits[std::size_t(k)];
     }
-    while (cents.size() < 3)
-        cents.insert(cents.begin(), '0');
-    return cents;
+    if (digits.size() < std::size_t(decimals) + 1)
+        digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+    return digits;
+}
+
+// Sign, grouped whole part, separator and decimals from the digit string of |x|*10^decimals.
+std::string FixedText(std::string_view digits, int decimals, bool negative, bool grouping) {
+    const std::size_t wholeEnd = digits.size() - std::size_t(decimals);
+    std::size_t lead = digits.find_first_not_of('0');
+    if (lead == std::string_view::npos) negative = false; // no "-0,00"
+    if (lead == std::string_view::npos || lead >= wholeEnd) lead = wholeEnd - 1;
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 2);
+    if (negative) out += '-';
+    for (std::size_t k = lead; k < wholeEnd; ++k) {
+        if (grouping && k > lead && (wholeEnd - k) % 3 == 0) out += g_format.thousands;
+        out += digits[k];
+    }
+    if (decimals > 0) {
+        out += g_format.decimal;
+        out.append(digits.substr(wholeEnd));
+    }
+    return out;
+}
+
+std::string NonFiniteText(ext x) {
+    return std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
 }
 
 } // namespace
 
-std::string FormatAmount(ext x, bool thousandsOption) {
-    if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-    bool negative = false;
-    const std::string cents = CentDigits(x, negative);
-    std::size_t firstNonZero = cents.find_first_not_of('0');
-    if (firstNonZero == std::string::npos) negative = false; // no "-0,00"
-    std::string intPart = cents.substr(0, cents.size() - 2);
-    std::string frac = cents.substr(cents.size() - 2);
-    std::size_t lead = intPart.find_first_not_of('0');
-    intPart = lead == std::string::npos ? "0" : intPart.substr(lead);
-    if (thousandsOption) {
-        std::string grouped;
-        int count = 0;
-        for (int k = int(intPart.size()) - 1; k >= 0; --k) {
-            grouped.insert(grouped.begin(), intPart[k]);
-            if (++count % 3 == 0 && k > 0) grouped.insert(grouped.begin(), g_format.thousands);
-        }
-        intPart = grouped;
+std::string FormatFixed(ext x, int decimals, bool grouping) {
+    if (!std::isfinite(x)) return NonFiniteText(x);
+    return FixedText(RoundedDigits(x, decimals), decimals, std::signbit(x), grouping);
+}
+
+void AppendAmount(std::string &out, ext x, bool thousandsOption) {
+    std::uint64_t cents = 0;
+    if (!std::isfinite(x) || !FastCents(std::fabs(x), cents)) {
+        out += FormatFixed(x, 2, thousandsOption);
+        return;
     }
-    return (negative ? "-" : "") + intPart + g_format.decimal + frac;
+    // Written from the right into a buffer: schedules format hundreds of thousands.
+    char buf[40];
+    char *p = buf + sizeof buf;
+    *--p = char('0' + cents % 10);
+    *--p = char('0' + cents / 10 % 10);
+    *--p = g_format.decimal;
+    std::uint64_t whole = cents / 100;
+    int count = 0;
+    do {
+        if (thousandsOption && count > 0 && count % 3 == 0) *--p = g_format.thousands;
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+        ++count;
+    } while (whole != 0);
+    if (cents != 0 && std::signbit(x)) *--p = '-';
+    out.append(p, std::size_t(buf + sizeof buf - p));
+}
+
+std::string FormatAmount(ext x, bool thousandsOption) {
+    std::string text;
+    AppendAmount(text, x, thousandsOption);
+    return text;
 }
 
 std::string GeneralNumberText(ext x) {
@@ -244,15 +285,16 @@ std::string GeneralNumberText(ext x) {
         if (ext(whole) == x && !(whole == 0 && std::signbit(x))) return std::to_string(whole);
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15Lg", x);
-    std::string s(buf);
+    // "%.15Lg" of the C locale, whatever the process locale is.
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    const std::string_view s(buf, std::size_t(written.ptr - buf));
+    const std::size_t e = s.find('e');
     std::string out;
-    std::size_t e = s.find('e');
-    std::string mant = e == std::string::npos ? s : s.substr(0, e);
-    for (char c : mant)
+    for (char c : s.substr(0, e))
         out += c == '.' ? g_format.decimal : c;
-    if (e != std::string::npos) {
-        int exponent = std::atoi(s.c_str() + e + 1);
+    if (e != std::string_view::npos) {
+        int exponent = 0;
+        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
         out += 'E';
         out += std::to_string(exponent);
     }
@@ -291,19 +333,17 @@ std::string TimeLabel(LabelKind kind, std::int32_t month, std::int32_t year) {
 std::int64_t ShownCents(ext x) {
     if (!std::isfinite(x)) return std::isnan(x) ? 0 : x < 0 ? INT64_MIN + 1 : INT64_MAX;
     std::uint64_t exact = 0;
-    if (ExactCents(std::fabs(x), exact))
+    if (FastCents(std::fabs(x), exact))
         return std::signbit(x) ? -std::int64_t(exact) : std::int64_t(exact);
-    bool negative = false;
-    const std::string digits = CentDigits(x, negative);
     std::int64_t cents = 0;
-    for (char c : digits) {
+    for (char c : RoundedDigits(x, 2)) {
         if (cents > (INT64_MAX - 9) / 10) {
             cents = INT64_MAX; // beyond any amount; saturate rather than overflow
             break;
         }
         cents = cents * 10 + (c - '0');
     }
-    return negative ? -cents : cents;
+    return std::signbit(x) ? -cents : cents;
 }
 
 } // namespace tilgora

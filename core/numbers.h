@@ -43,6 +43,11 @@ std::int64_t Round(ext x);
 ext CentRound(ext x);
 
 std::string FormatAmount(ext x, bool thousandsOption);
+// FormatAmount's text, appended: for texts of many amounts.
+void AppendAmount(std::string &out, ext x, bool thousandsOption);
+// `decimals` decimals, rounded half away from zero on the 18-significant-digit decimal
+// expansion, as the amount format rounds; grouped with the thousands separator on request.
+std::string FormatFixed(ext x, int decimals, bool grouping);
 // The value FormatAmount shows, in whole cents (saturated far beyond any amount).
 std::int64_t ShownCents(ext x);
 // Two decimals, never grouped, for fields that always show the plain pattern.

@@ -1,21 +1,46 @@
 #pragma once
-// The text of a schedule grid for the clipboard and the CSV file.
+// The text of a table for the clipboard and the CSV file, written from values.
+
+#include "core/schedulerow.h"
 
 #include <QByteArray>
-#include <QChar>
 #include <QString>
-
-namespace platform {
-class TStringGrid;
-}
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace files {
 
-// Every row of the grid, header and empty last row included; columns 0 to 7, each
-// cell followed by the separator; every line ends with CR LF.
-QString TableText(const platform::TStringGrid &grid, QChar separator);
+// Lines of cells: every cell followed by the separator, every line ending CR LF. Kept as
+// UTF-8 while it is written, so that the number cells go in as they are formatted.
+class TableTextWriter {
+  public:
+    explicit TableTextWriter(char separator, std::size_t reserve = 0);
+    void Cell(std::string_view utf8);
+    void Cell(const QString &text);
+    // An amount cell as FormatAmount writes it.
+    void AmountCell(tilgora::ext value, bool thousandsOption);
+    void EndLine();
 
-// The CSV file: the table text and one more CR LF, in Windows-1252.
+    // For the clipboard.
+    QString Text() const;
+    // The CSV file: the text and one more CR LF, in Windows-1252.
+    QByteArray CsvBytes() const;
+
+  private:
+    std::string text_;
+    char separator_;
+};
+
+// The column headers of a schedule after its time column.
+const std::array<QString, 7> &ScheduleHeaders();
+
+// A schedule as the table window shows it: the header line (the time column's header,
+// then the seven column headers), a line of eight cells per month, and an empty line.
+TableTextWriter ScheduleText(const tilgora::Schedule &schedule, const QString &timeHeader,
+                             bool thousandsOption, char separator);
+
+// The CSV file of a text: the text and one more CR LF, in Windows-1252.
 QByteArray CsvBytes(const QString &tableText);
 
 } // namespace files

@@ -36,6 +36,7 @@ TCmpForm1::TCmpForm1(QWidget *parent)
         StringGrid1->SetColWidth(c, kWidths[c]);
     StringGrid1->SetDefaultRowHeight(18);
     StringGrid1->SetDesignOptions();
+    StringGrid1->SetWidenToTexts(true); // amounts up to the bound
 
     using platform::On;
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });

@@ -18,9 +18,45 @@
 
 namespace {
 
-const char *const kColumnHeaders[] = {"Betrag (€)",    "Mon. Rate (€)", "Zinsrate (€)",
-                                      "Tilg.rate (€)", "Zinssumme (€)", "Tilg.summe (€)",
-                                      "Restschuld (€)"};
+// The cells of the schedule shown, formatted when the grid asks for them.
+class ScheduleCells final : public platform::CellSource {
+  public:
+    // Shares the schedule: the grid may ask for cells while the window is destroyed.
+    ScheduleCells(std::shared_ptr<const tilgora::Schedule> schedule, bool thousands)
+        : owner_(std::move(schedule)), schedule_(*owner_), thousands_(thousands) {
+        for (const tilgora::MonthRow &row : schedule_.rows)
+            for (int col = 1; col <= 7; ++col) {
+                const tilgora::ext value = tilgora::CellAmount(row, col);
+                lowest_[std::size_t(col)] = std::min(lowest_[std::size_t(col)], value);
+                highest_[std::size_t(col)] = std::max(highest_[std::size_t(col)], value);
+            }
+    }
+
+    QString Text(int col, int row) const override {
+        const std::size_t k = std::size_t(row) - 1;
+        if (row < 1 || k >= schedule_.rows.size() || col > 7) return {};
+        const tilgora::MonthRow &month = schedule_.rows[k];
+        return QString::fromLatin1(
+            col == 0 ? tilgora::RowLabel(schedule_.labels, month.month, month.year)
+                     : tilgora::FormatAmount(tilgora::CellAmount(month, col), thousands_));
+    }
+
+    // Digits are equally wide: the most digits, a sign, the most separators are the widest
+    // text, and the largest and the most negative value have them. Time labels grow with
+    // the rows.
+    std::vector<QString> WidestCandidates(int col) const override {
+        if (schedule_.rows.empty() || col > 7) return {};
+        if (col == 0) return {Text(0, 1), Text(0, int(schedule_.rows.size()))};
+        return {QString::fromLatin1(tilgora::FormatAmount(lowest_[std::size_t(col)], thousands_)),
+                QString::fromLatin1(tilgora::FormatAmount(highest_[std::size_t(col)], thousands_))};
+    }
+
+  private:
+    std::shared_ptr<const tilgora::Schedule> owner_;
+    const tilgora::Schedule &schedule_;
+    bool thousands_;
+    std::array<tilgora::ext, 8> lowest_{}, highest_{};
+};
 
 } // namespace
 
@@ -28,6 +64,7 @@ TTableForm::TTableForm(QWidget *parent)
     : platform::Form<QMainWindow>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     platform::NameMenuItems(this);
+    StringGrid1->SetWidenToTexts(true); // amounts up to the bound
     resize(684, 347 + menuBar()->sizeHint().height());
     ConnectHandlers();
     FormCreate();
@@ -62,7 +99,7 @@ TTableForm::~TTableForm() {
 
 void TTableForm::FormActivate() {
     for (int col = 1; col <= 7; ++col)
-        StringGrid1->SetCell(col, 0, QString::fromUtf8(kColumnHeaders[col - 1]));
+        StringGrid1->SetCell(col, 0, files::ScheduleHeaders()[std::size_t(col - 1)]);
     StringGrid1->setFocus();
     if (ReturnToTop) {
         StringGrid1->SetTopRow(1);
@@ -90,27 +127,31 @@ void TTableForm::Fill(const QString &caption, const QString &marker, const QStri
     setWindowTitle(caption);
     Label1->setText(marker);
     StringGrid1->SetCell(0, 0, timeHeader);
-    schedule_ = std::move(schedule);
+    schedule_ = std::make_shared<const tilgora::Schedule>(std::move(schedule));
     producer_ = producer;
+    timeHeader_ = timeHeader;
+    thousands_ = ThousandsOption();
     // Showing activates the window; when it already is the active one, its activation
     // still has to write the headers that were just emptied.
     const bool wasActive = isVisible() && isActiveWindow();
     Show();
     if (wasActive) RunActivate();
     StringGrid1->BeginUpdate();
-    const bool sep = ThousandsOption();
-    std::vector<bool> marked;
-    if (markBookedRows) marked.assign(std::size_t(months) + 2, false);
-    for (int r = 0; r < months; ++r) {
-        const tilgora::MonthRow &row = schedule_.rows[std::size_t(r)];
-        const std::array<std::string, 8> texts = tilgora::RowTexts(schedule_.labels, row, sep);
-        for (int col = 0; col < 8; ++col)
-            StringGrid1->SetCell(col, r + 1, QString::fromLatin1(texts[std::size_t(col)]));
-        if (markBookedRows && row.booked != 0) marked[std::size_t(r) + 1] = true;
+    StringGrid1->SetCellSource(std::make_shared<ScheduleCells>(schedule_, thousands_), 1, months);
+    if (markBookedRows) {
+        std::vector<bool> marked(std::size_t(months) + 2, false);
+        for (int r = 0; r < months; ++r)
+            marked[std::size_t(r) + 1] = schedule_->rows[std::size_t(r)].booked != 0;
+        StringGrid1->SetMarkedRows(std::move(marked));
+    } else {
+        StringGrid1->SetMarkedRows({});
     }
-    StringGrid1->SetMarkedRows(std::move(marked));
     StringGrid1->EndUpdate();
     emit Filled();
+}
+
+files::TableTextWriter TTableForm::ShownText(char separator) const {
+    return files::ScheduleText(*schedule_, timeHeader_, thousands_, separator);
 }
 
 int TTableForm::EndTopRow() const {
@@ -163,13 +204,13 @@ void TTableForm::FormCloseClick() {
 }
 
 void TTableForm::Kopieren1Click() {
-    platform::desktop().SetClipboardText(files::TableText(*StringGrid1, QLatin1Char('\t')));
+    platform::desktop().SetClipboardText(ShownText('\t').Text());
     platform::ShowMessage(
         {tilgora::BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
 }
 
 void TTableForm::Exportieren1Click() {
-    const QByteArray bytes = files::CsvBytes(files::TableText(*StringGrid1, QLatin1Char(';')));
+    const QByteArray bytes = ShownText(';').CsvBytes();
     const std::optional<QString> path = files::AskExportPath(
         QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
         QStringLiteral(".csv"));

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/schedulerow.h"
+#include "files/tabletext.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "scheduleproducer.h"
 #include "ui_tableunit.h"
 
 #include <QMainWindow>
+#include <memory>
 
 // The one window that shows every schedule. Three producers fill it; it computes nothing.
 class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
@@ -22,8 +24,13 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     // for the summary. Rows with a booked special repayment can be marked.
     void Fill(const QString &caption, const QString &marker, const QString &timeHeader,
               tilgora::Schedule schedule, ScheduleProducer *producer, bool markBookedRows = false);
-    const tilgora::Schedule &ShownSchedule() const { return schedule_; }
+    const tilgora::Schedule &ShownSchedule() const { return *schedule_; }
     ScheduleProducer *ShownProducer() const { return producer_; }
+    // The time column's header and the separator option the schedule is shown with.
+    const QString &ShownTimeHeader() const { return timeHeader_; }
+    bool ShownThousands() const { return thousands_; }
+    // The text of the schedule shown, for the clipboard (tabs) and the CSV file (";").
+    files::TableTextWriter ShownText(char separator) const;
 
     // The next activation goes back to the first month.
     bool ReturnToTop = true;
@@ -52,6 +59,9 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     int EndTopRow() const;
     void SelectRow(int row);
 
-    tilgora::Schedule schedule_;
+    // Shared with the grid's cells, which format it on demand.
+    std::shared_ptr<const tilgora::Schedule> schedule_ = std::make_shared<tilgora::Schedule>();
     ScheduleProducer *producer_ = nullptr;
+    QString timeHeader_;
+    bool thousands_ = false;
 };

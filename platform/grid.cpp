@@ -10,6 +10,10 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTimer>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -30,7 +34,7 @@ int GridModel::columnCount(const QModelIndex &parent) const {
 QVariant GridModel::data(const QModelIndex &index, int role) const {
     const int col = index.column() + fixedCols, row = index.row() + fixedRows;
     if (!Contains(col, row)) return {};
-    if (role == Qt::DisplayRole) return Cell(col, row);
+    if (role == Qt::DisplayRole) return Text(col, row);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignments[col]);
     if (role == Qt::BackgroundRole && std::size_t(row) < marked.size() && marked[row])
         return QColor(255, 243, 205);
@@ -46,9 +50,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) {
-        if (fixedRows > 0 && Contains(section + fixedCols, 0)) return Cell(section + fixedCols, 0);
+        if (fixedRows > 0 && Contains(section + fixedCols, 0)) return Text(section + fixedCols, 0);
     } else {
-        if (fixedCols > 0 && Contains(0, section + fixedRows)) return Cell(0, section + fixedRows);
+        if (fixedCols > 0 && Contains(0, section + fixedRows)) return Text(0, section + fixedRows);
     }
     return {};
 }
@@ -123,7 +127,7 @@ void TStringGrid::PaintCorner() {
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.section = 0;
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Cell(0, 0);
+    if (model_->fixedRows > 0 && model_->fixedCols > 0) option.text = model_->Text(0, 0);
     QPainter painter(corner_);
     painter.setFont(header->font()); // the corner button itself has the window's font
     // Drawn on behalf of the header, so that its style (sheet) applies to the corner too.
@@ -137,7 +141,10 @@ void TStringGrid::ChangeShape(const std::function<void()> &change) {
         return;
     }
     const int top = TopRow(), current = Row();
+    const int rows = model_->rows, cols = model_->cols;
     model_->Reset(change);
+    // Added empty rows leave the widths as they are.
+    if (widenToTexts_ && (model_->rows < rows || model_->cols != cols)) FitColumns();
     ApplyLayout();
     if (current >= model_->fixedRows) SelectRow(std::min(current, model_->rows - 1));
     SetTopRow(top);
@@ -178,12 +185,17 @@ void TStringGrid::SetFixed(int fixedCols, int fixedRows) {
 }
 
 QString TStringGrid::Cells(int col, int row) const {
-    return model_->Contains(col, row) ? model_->Cell(col, row) : QString();
+    return model_->Contains(col, row) ? model_->Text(col, row) : QString();
 }
 
 void TStringGrid::SetCell(int col, int row, const QString &text) {
     if (!model_->Contains(col, row)) return;
-    model_->Cell(col, row) = text;
+    if (widenToTexts_ && batch_ == 0) {
+        const QString old = std::exchange(model_->Cell(col, row), text);
+        FitAfterCellChange(col, row, old);
+    } else {
+        model_->Cell(col, row) = text;
+    }
     if (batch_ > 0) return;
     model_->CellChanged(col, row);
     if (row < model_->fixedRows && col < model_->fixedCols && corner_) corner_->update();
@@ -192,11 +204,26 @@ void TStringGrid::SetCell(int col, int row, const QString &text) {
 void TStringGrid::ClearCells() {
     for (QString &cell : model_->cells)
         cell.clear();
+    model_->source.reset();
+    if (widenToTexts_) needed_.assign(std::size_t(model_->cols), 0); // nothing to measure
+    if (batch_ > 0) return;
+    RefreshCells(false);
+}
+
+void TStringGrid::SetCellSource(std::shared_ptr<const CellSource> source, int firstRow,
+                                int rowCount) {
+    model_->source = std::move(source);
+    model_->sourceFirst = firstRow;
+    model_->sourceRows = rowCount;
     if (batch_ > 0) return;
     RefreshCells();
 }
 
-void TStringGrid::RefreshCells() {
+void TStringGrid::RefreshCells(bool fit) {
+    if (fit)
+        FitColumns();
+    else
+        ApplyFittedWidths();
     model_->AllCellsChanged();
     // The fixed column is repainted rather than announced section by section: that would
     // make the header measure its texts again, which takes longer than the fill itself.
@@ -219,6 +246,7 @@ void TStringGrid::EndUpdate() {
     if (shapeChanged_) {
         shapeChanged_ = false;
         ChangeShape([] {});
+        FitColumns();
     } else {
         RefreshCells();
     }
@@ -227,13 +255,154 @@ void TStringGrid::EndUpdate() {
 }
 
 int TStringGrid::ColWidth(int col) const {
-    return col >= 0 && col < int(widths_.size()) ? widths_[col] : 0;
+    if (col < 0 || col >= int(widths_.size())) return 0;
+    return std::max(widths_[col], std::size_t(col) < needed_.size() ? needed_[col] : 0);
 }
 
 void TStringGrid::SetColWidth(int col, int width) {
     if (col < 0 || col >= int(widths_.size())) return;
     widths_[col] = width;
     ApplyLayout();
+}
+
+void TStringGrid::SetWidenToTexts(bool on) {
+    widenToTexts_ = on;
+    FitColumns();
+}
+
+void TStringGrid::changeEvent(QEvent *event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitColumns();
+}
+
+// Which font and padding a cell's text has: the fixed row (and the corner) are drawn by
+// the column header, the fixed column by the row header, the rest by the view.
+enum CellKind { kBodyCell, kColumnHeaderCell, kRowHeaderCell };
+
+int TStringGrid::NeededWidth(int col, int row, const QString &text) const {
+    if (text.isEmpty()) return 0;
+    const CellKind kind = row < model_->fixedRows   ? kColumnHeaderCell
+                          : col < model_->fixedCols ? kRowHeaderCell
+                                                    : kBodyCell;
+    return QFontMetrics(KindFont(kind)).horizontalAdvance(text) + Padding(kind);
+}
+
+QFont TStringGrid::KindFont(int kind) const {
+    return kind == kBodyCell           ? font()
+           : kind == kColumnHeaderCell ? horizontalHeader()->font()
+                                       : verticalHeader()->font();
+}
+
+int TStringGrid::Padding(int kind) const {
+    if (kind == kBodyCell) {
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        return (showGrid() ? 1 : 0) + 2 * margin;
+    }
+    // A header's label room: the section less the style's padding and border.
+    QHeaderView *header = kind == kColumnHeaderCell ? horizontalHeader() : verticalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    const int probe = 1000;
+    option.rect = QRect(0, 0, probe,
+                        kind == kColumnHeaderCell ? header->height()
+                                                  : verticalHeader()->defaultSectionSize());
+    option.orientation = header->orientation();
+    option.position = QStyleOptionHeader::Middle;
+    option.text = QStringLiteral("x");
+    return probe - header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+}
+
+int TStringGrid::NeededWidth(int col) const {
+    // Summing the characters' advances is much faster than laying out each text; the
+    // text of each kind with the largest sum is then measured as it is drawn.
+    struct Widest {
+        std::array<qreal, 256> advances;
+        qreal sum = -1;
+        int row = -1;
+    };
+    std::array<Widest, 3> widest;
+    for (Widest &w : widest)
+        w.advances.fill(-1);
+    std::array<std::optional<QFontMetricsF>, 3> metrics;
+    std::vector<QString> candidates;
+    if (model_->source) candidates = model_->source->WidestCandidates(col);
+    for (int row = 0; row < model_->rows; ++row) {
+        if (model_->FromSource(row)) { // measured by the candidates
+            row = std::min(model_->rows, model_->sourceFirst + model_->sourceRows) - 1;
+            continue;
+        }
+        const QString &text = model_->Cell(col, row);
+        if (text.isEmpty()) continue;
+        const CellKind kind = row < model_->fixedRows   ? kColumnHeaderCell
+                              : col < model_->fixedCols ? kRowHeaderCell
+                                                        : kBodyCell;
+        Widest &w = widest[kind];
+        if (!metrics[kind]) metrics[kind].emplace(KindFont(kind));
+        qreal sum = 0;
+        for (QChar c : text) {
+            if (c.unicode() >= w.advances.size()) {
+                sum += metrics[kind]->horizontalAdvance(c);
+                continue;
+            }
+            qreal &advance = w.advances[c.unicode()];
+            if (advance < 0) advance = metrics[kind]->horizontalAdvance(c);
+            sum += advance;
+        }
+        if (sum > w.sum) {
+            w.sum = sum;
+            w.row = row;
+        }
+    }
+    int needed = 0;
+    const int sourceRow = model_->sourceFirst; // the source's rows are all of one kind
+    for (const QString &text : candidates)
+        needed = std::max(needed, NeededWidth(col, sourceRow, text));
+    for (int kind = 0; kind < 3; ++kind) {
+        const Widest &w = widest[std::size_t(kind)];
+        if (w.row < 0) continue;
+        needed = std::max({needed, NeededWidth(col, w.row, model_->Cell(col, w.row)),
+                           int(std::ceil(w.sum)) + Padding(kind)});
+    }
+    return needed;
+}
+
+void TStringGrid::FitColumns() {
+    if (!widenToTexts_) {
+        if (needed_.empty()) return;
+        needed_.clear();
+        ApplyLayout();
+        return;
+    }
+    ensurePolished();
+    horizontalHeader()->ensurePolished();
+    verticalHeader()->ensurePolished();
+    needed_.assign(std::size_t(model_->cols), 0);
+    for (int col = 0; col < model_->cols; ++col)
+        needed_[std::size_t(col)] = NeededWidth(col);
+    ApplyFittedWidths();
+}
+
+void TStringGrid::FitAfterCellChange(int col, int row, const QString &old) {
+    if (needed_.size() != std::size_t(model_->cols)) return FitColumns();
+    int &needed = needed_[std::size_t(col)];
+    const int now = NeededWidth(col, row, model_->Cell(col, row));
+    if (now >= needed) {
+        if (now == needed) return;
+        needed = now;
+    } else if (NeededWidth(col, row, old) >= needed) {
+        needed = NeededWidth(col); // the widest text may be gone
+    } else {
+        return;
+    }
+    ApplyFittedWidths();
+}
+
+void TStringGrid::ApplyFittedWidths() {
+    const int fc = model_->fixedCols;
+    bool changed = false;
+    for (int c = 0; c < model_->cols && !changed; ++c)
+        changed = (c < fc ? verticalHeader()->width() : columnWidth(c - fc)) != ColWidth(c);
+    if (changed) ApplyLayout();
 }
 
 void TStringGrid::SetAllColWidths(int width) {
@@ -275,9 +444,9 @@ void TStringGrid::ApplyLayout() {
     verticalHeader()->setDefaultSectionSize(rowHeight_);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setFixedHeight(rowHeight_ + 1);
-    if (fc > 0) verticalHeader()->setFixedWidth(widths_[0]);
+    if (fc > 0) verticalHeader()->setFixedWidth(ColWidth(0));
     for (int c = fc; c < model_->cols; ++c)
-        setColumnWidth(c - fc, widths_[c]);
+        setColumnWidth(c - fc, ColWidth(c));
 }
 
 int TStringGrid::TopRow() const {

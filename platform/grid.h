@@ -8,9 +8,21 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
+
+// Texts a grid shows without holding them: asked for a cell when it is drawn or read, so
+// that a long table needs no string per cell.
+class CellSource {
+  public:
+    virtual ~CellSource() = default;
+    // The text of a cell, in the grid's columns and rows.
+    virtual QString Text(int col, int row) const = 0;
+    // Texts among which the widest of a column is; the grid widens its columns by them.
+    virtual std::vector<QString> WidestCandidates(int col) const = 0;
+};
 
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -22,7 +34,17 @@ class GridModel final : public QAbstractTableModel {
     std::vector<Qt::Alignment> alignments; // per column
     std::vector<bool> marked;              // per row: drawn on a light background
     bool headerAligned = false;            // the header row aligned like its columns
+    // Rows [sourceFirst, sourceFirst + sourceRows) show the source's texts.
+    std::shared_ptr<const CellSource> source;
+    int sourceFirst = 0, sourceRows = 0;
 
+    bool FromSource(int row) const {
+        return source && row >= sourceFirst && row - sourceFirst < sourceRows;
+    }
+    // What the cell shows.
+    QString Text(int col, int row) const {
+        return FromSource(row) ? source->Text(col, row) : Cell(col, row);
+    }
     const QString &Cell(int col, int row) const { return cells[std::size_t(row) * cols + col]; }
     QString &Cell(int col, int row) { return cells[std::size_t(row) * cols + col]; }
     bool Contains(int col, int row) const {
@@ -66,8 +88,11 @@ class TStringGrid : public QTableView {
 
     QString Cells(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
-    // Every cell, fixed ones included; the view stays where it was.
+    // Every cell, fixed ones included, and the cell source; the view stays where it was.
     void ClearCells();
+    // Rows [firstRow, firstRow + rowCount) show the source's texts from now on; cells
+    // written there are not shown while the source is set.
+    void SetCellSource(std::shared_ptr<const CellSource> source, int firstRow, int rowCount);
     // Many cell writes at once: the view is told only when the batch ends. A batch that
     // is left open (a handler that ended early) closes by itself when control returns to
     // the event loop, so the grid never stays frozen.
@@ -75,8 +100,12 @@ class TStringGrid : public QTableView {
     void EndUpdate();
     bool Updating() const { return batch_ > 0; }
 
+    // The width the column shows: the given width, or wider where a text needs it.
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // Columns widen where their widest text would not fit the given width, and return to
+    // it when every text fits again.
+    void SetWidenToTexts(bool on);
     void SetAllColWidths(int width);
     int DefaultColWidth() const { return widths_.empty() ? 64 : widths_.front(); }
     int DefaultRowHeight() const { return rowHeight_; }
@@ -104,19 +133,31 @@ class TStringGrid : public QTableView {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     void ApplyLayout();
     // A change of the grid's shape, keeping the view (top row, current row) in range.
     void ChangeShape(const std::function<void()> &change);
     void PaintCorner();
-    // Every cell's text changed, the shape did not.
-    void RefreshCells();
+    // Every cell's text changed, the shape did not; `fit`: measure the texts again.
+    void RefreshCells(bool fit = true);
+    // The width a cell's text needs, its padding included.
+    int NeededWidth(int col, int row, const QString &text) const;
+    int NeededWidth(int col) const;
+    QFont KindFont(int kind) const;
+    int Padding(int kind) const;
+    // Widths from the texts: all columns, or after one cell changed from `old`.
+    void FitColumns();
+    void FitAfterCellChange(int col, int row, const QString &old);
+    void ApplyFittedWidths();
 
     GridModel *model_;
     QWidget *corner_ = nullptr;
     int rowHeight_ = 18;
-    std::vector<int> widths_;
+    std::vector<int> widths_; // as given
+    bool widenToTexts_ = false;
+    std::vector<int> needed_; // per column, while widening to texts
     int batch_ = 0;
     bool shapeChanged_ = false;
 };

@@ -1,7 +1,9 @@
+#include "core/costs.h"
 #include "core/numbers.h"
 #include "core/schedulerow.h"
 
 #include <QtTest>
+#include <clocale>
 
 using namespace tilgora;
 
@@ -168,6 +170,49 @@ class NumbersTest : public QObject {
         QCOMPARE(elapsed[1200], "01 - 0100");
         QCOMPARE(elapsed[12499], "08 - 01041");
         QCOMPARE(Labels(LabelKind::MonthNumber, 1, 0, 14).last(), "14");
+    }
+
+    // The process locale (Qt sets it from LANG at start) never shows in a number: the
+    // same texts and values under C and under German.
+    void independentOfTheProcessLocale_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount") << "amount" << 1234.5 << "1.234,50";
+        QTest::newRow("amount below a cent") << "amount" << 0.005 << "0,01";
+        QTest::newRow("amount beyond the bound") << "amount" << 1e16 << "10.000.000.000.000.000,00";
+        QTest::newRow("percent") << "percent" << 3.5 << "3,5";
+        QTest::newRow("percent rounded") << "percent" << 3.57 << "3,6";
+        QTest::newRow("percent grouped") << "percent" << 1234.56 << "1.234,6";
+        QTest::newRow("general fraction") << "general" << 2.1234 << "2,1234";
+        QTest::newRow("general tenth") << "general" << 0.1 << "0,1";
+        QTest::newRow("general exponent") << "general" << 1e15 << "1E15";
+        QTest::newRow("general dot decimal") << "general dot" << 1.5 << "1.5";
+        QTest::newRow("parse") << "parse" << 3.5 << "3,5";
+        QTest::newRow("parse exponent") << "parse" << 1500.0 << "1,5e3";
+        QTest::newRow("parse negative") << "parse" << -0.25 << " -0,25";
+        QTest::newRow("parse dot decimal") << "parse dot" << 1234.5 << "1234.5";
+    }
+    void independentOfTheProcessLocale() {
+        QFETCH(QString, operation);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        for (const char *locale : {"C", "de_DE.UTF-8"}) {
+            QVERIFY2(std::setlocale(LC_ALL, locale), locale);
+            if (operation.endsWith(" dot")) SetNumberFormat({'.', ','});
+            const std::string input = text.toStdString();
+            if (operation.startsWith("parse")) {
+                QCOMPARE(double(ParseNumber(input)), value);
+            } else {
+                const std::string shown = operation == "amount"    ? FormatAmount(value, true)
+                                          : operation == "percent" ? FormatPercent(value, true)
+                                                                   : GeneralNumberText(value);
+                QCOMPARE(QString::fromStdString(shown), text);
+            }
+            SetNumberFormat({});
+        }
+        std::setlocale(LC_ALL, before.c_str());
     }
 
     void dotDecimalLocale() {

@@ -1,9 +1,11 @@
-// Every text a grid shows fits its fixed column width at the program's own style: the
-// longest schedule of each producer and both comparisons, with the widest amounts.
+// Every text a grid shows fits its column at the program's own style: the longest
+// schedule of each producer and both comparisons, with the widest amounts up to the
+// largest amount the windows accept. Columns keep their given widths while texts fit.
 
 #include "app/startup.h"
 #include "cmpunit1.h"
 #include "cmpunit2.h"
+#include "core/limits.h"
 #include "filterunit.h"
 #include "fixture.h"
 #include "mainunit.h"
@@ -132,6 +134,11 @@ class GridFitTest : public QObject {
                 << QString::fromLatin1(name) << "9999999"
                 << "9,9"
                 << "0,1" << true;
+            for (bool separators : {false, true})
+                QTest::newRow(name + (separators ? ", bound with separators" : ", bound"))
+                    << QString::fromLatin1(name) << QString::number(tilgora::kMaxAmount, 'f', 0)
+                    << "9,9"
+                    << "0,1" << separators;
         }
     }
     void schedules() {
@@ -173,6 +180,29 @@ class GridFitTest : public QObject {
         CheckGrid(grid, QTest::currentDataTag());
     }
 
+    // A column widens for a text that needs it and takes its given width again when a
+    // later schedule fits it.
+    void givenWidthsReturn() {
+        AppFixture app;
+        TStringGrid *grid = Forms().TableForm->StringGrid1;
+        QList<int> given;
+        for (int col = 0; col < grid->ColCount(); ++col)
+            given << grid->ColWidth(col);
+        EnterMain(app, QString::number(tilgora::kMaxAmount, 'f', 0), QStringLiteral("9,9"),
+                  QStringLiteral("0,1"), true);
+        Click(app.main()->CalcButton);
+        Click(app.main()->TableButton);
+        QVERIFY(grid->ColWidth(1) > given[1]);
+        QCOMPARE(grid->ColWidth(0), given[0]);
+        Type(app.main()->Edit1, QStringLiteral("100.000"));
+        Click(app.main()->CalcButton);
+        Click(app.main()->TableButton);
+        QList<int> shown;
+        for (int col = 0; col < grid->ColCount(); ++col)
+            shown << grid->ColWidth(col);
+        QCOMPARE(shown, given);
+    }
+
     void repaymentComparison_data() {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("rate");
@@ -181,6 +211,9 @@ class GridFitTest : public QObject {
                                << "-9,99" << false;
         QTest::newRow("separators") << "9999999"
                                     << "9,99" << true;
+        const QString bound = QString::number(tilgora::kMaxAmount, 'f', 0);
+        QTest::newRow("bound") << bound << "-9,99" << false;
+        QTest::newRow("bound with separators") << bound << "9,99" << true;
     }
     // The filter's longest range: every step of 0,01 % from the minimum to 150 %.
     void repaymentComparison() {
@@ -212,20 +245,26 @@ class GridFitTest : public QObject {
         QTest::addColumn<QString>("repayment");
         QTest::addColumn<bool>("separators");
         QTest::addColumn<QString>("years"); // empty: the full computation
-        QTest::newRow("full") << "9,99"
-                              << "0,1" << false << "";
-        QTest::newRow("full with separators") << "9,99"
-                                              << "0,1" << true << "";
-        QTest::newRow("after 100 years") << "-9,99"
-                                         << "10,25" << true << "100";
+        QTest::addColumn<QString>("amount");
+        const QString bound = QString::number(tilgora::kMaxAmount, 'f', 0);
+        for (const QString &amount : {QStringLiteral("9999999"), bound}) {
+            const QByteArray tag = amount == bound ? ", bound" : "";
+            QTest::newRow("full" + tag) << "9,99"
+                                        << "0,1" << false << "" << amount;
+            QTest::newRow("full with separators" + tag) << "9,99"
+                                                        << "0,1" << true << "" << amount;
+            QTest::newRow("after 100 years" + tag) << "-9,99"
+                                                   << "10,25" << true << "100" << amount;
+        }
     }
     void settlementComparison() {
         QFETCH(QString, rate);
         QFETCH(QString, repayment);
         QFETCH(bool, separators);
         QFETCH(QString, years);
+        QFETCH(QString, amount);
         AppFixture app;
-        EnterMain(app, QStringLiteral("9999999"), rate, repayment, separators);
+        EnterMain(app, amount, rate, repayment, separators);
         Trigger(app.main()->Zinsverrechnung1);
         TCmpForm2 *cmp = Forms().CmpForm2;
         QVERIFY(cmp->isVisible());

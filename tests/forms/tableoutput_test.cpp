@@ -64,6 +64,29 @@ class TableOutputTest : public QObject {
                  QStringLiteral("Der Tabelleninhalt wurde in die Zwischenablage kopiert."));
     }
 
+    // The copy is written from the schedule and shows exactly what the grid shows, also
+    // when the separator option changed after the table was filled.
+    void copyMatchesTheGrid_data() {
+        QTest::addColumn<bool>("toggleOption");
+        QTest::newRow("as filled") << false;
+        QTest::newRow("option changed after the fill") << true;
+    }
+    void copyMatchesTheGrid() {
+        QFETCH(bool, toggleOption);
+        AppFixture app;
+        TTableForm *t = ShortSchedule(app);
+        if (toggleOption) Trigger(app.main()->Menu1Tzeichen);
+        QString shown;
+        for (int row = 0; row < t->StringGrid1->RowCount(); ++row) {
+            for (int col = 0; col < 8; ++col)
+                shown += t->StringGrid1->Cells(col, row) + QLatin1Char('\t');
+            shown += QLatin1String("\r\n");
+        }
+        QVERIFY(shown.contains(QLatin1String("\t1.000,00\t")));
+        Trigger(t->Kopieren1);
+        QCOMPARE(app.desktop.clipboard, shown);
+    }
+
     void csvExport_data() {
         QTest::addColumn<QString>("chosen");
         QTest::newRow("csv") << "plan.csv";

@@ -1,7 +1,9 @@
 #include "platform/grid.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -13,6 +15,19 @@ void Fill(platform::TStringGrid &grid, int rows) {
         for (int col = 0; col < 9; ++col)
             grid.SetCell(col, row, QStringLiteral("%1,%2").arg(col).arg(row));
 }
+
+// Cells "col:row" of a long table, counting how often it is asked.
+class CountingSource final : public platform::CellSource {
+  public:
+    mutable int asked = 0;
+    QString Text(int col, int row) const override {
+        ++asked;
+        return QStringLiteral("%1:%2").arg(col).arg(row);
+    }
+    std::vector<QString> WidestCandidates(int) const override {
+        return {QStringLiteral("10.000.000.000.000,00")};
+    }
+};
 
 } // namespace
 
@@ -144,6 +159,63 @@ class GridTest : public QObject {
         QVERIFY(!grid.model()->data(grid.model()->index(0, 0), Qt::BackgroundRole).isValid());
         grid.SetMarkedRows({});
         QVERIFY(!grid.RowMarked(2));
+    }
+
+    // A widening grid follows its widest text, cell by cell and batch by batch, and never
+    // goes below the given width; the header row is measured in the header's font.
+    void widensToTexts() {
+        platform::TStringGrid grid;
+        Fill(grid, 20);
+        grid.SetAllColWidths(40);
+        grid.SetWidenToTexts(true);
+        const QString wide = QStringLiteral("10.000.000.000.000,00");
+        QCOMPARE(grid.ColWidth(3), 40);
+        grid.SetCell(3, 5, wide);
+        const int widened = grid.ColWidth(3);
+        QVERIFY(widened > QFontMetrics(grid.font()).horizontalAdvance(wide));
+        QCOMPARE(grid.columnWidth(3 - grid.FixedCols()), widened);
+        grid.SetCell(3, 6, QStringLiteral("1,00"));
+        QCOMPARE(grid.ColWidth(3), widened);
+        grid.SetCell(3, 5, QStringLiteral("1,00"));
+        QCOMPARE(grid.ColWidth(3), 40);
+        grid.BeginUpdate();
+        grid.SetCell(4, 0, wide);
+        grid.EndUpdate();
+        QVERIFY(grid.ColWidth(4) > 40);
+        grid.ClearCells();
+        QCOMPARE(grid.ColWidth(4), 40);
+        grid.SetCell(0, 7, wide); // the fixed column
+        QVERIFY(grid.ColWidth(0) > 40);
+        QCOMPARE(grid.verticalHeader()->width(), grid.ColWidth(0));
+    }
+
+    // A source's rows are read and drawn from it, only as far as they are shown; the grid's
+    // own cells around them stay; clearing the grid ends the source.
+    void cellSource() {
+        platform::TStringGrid grid;
+        grid.SetColCount(9);
+        grid.SetRowCount(100002);
+        grid.SetCell(1, 0, QStringLiteral("Betrag"));
+        auto source = std::make_shared<CountingSource>();
+        grid.SetAllColWidths(40);
+        grid.SetWidenToTexts(true);
+        grid.SetCellSource(source, 1, 100000);
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.repaint();
+        QVERIFY2(source->asked > 0 && source->asked < 2000,
+                 qPrintable(QString::number(source->asked)));
+        QCOMPARE(grid.Cells(1, 0), QStringLiteral("Betrag"));
+        QCOMPARE(grid.Cells(3, 50000), QStringLiteral("3:50000"));
+        QCOMPARE(grid.Cells(0, 100000), QStringLiteral("0:100000"));
+        QCOMPARE(grid.Cells(3, 100001), QString());
+        QCOMPARE(grid.model()->headerData(99, Qt::Vertical, Qt::DisplayRole).toString(),
+                 QStringLiteral("0:100"));
+        QVERIFY(grid.ColWidth(4) > 40); // widened by the source's widest text
+        grid.ClearCells();
+        QCOMPARE(grid.Cells(3, 50000), QString());
+        QCOMPARE(grid.ColWidth(4), 40);
     }
 };
 
