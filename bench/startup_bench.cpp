@@ -3,8 +3,9 @@
 // start to its end, and from its start to the moment the window is painted and the event
 // loop has turned once ("ready": what the user waits for); the program's child reports
 // where its time went: the application object, the translator, the style sheet, the icon,
-// creating each window (the main window reads the settings file), showing and painting the
-// main window, and the end (destroying the windows, which write the settings file).
+// creating each window made at start (the main window reads the settings file), showing
+// and painting the main window, and the end (making the windows that were never needed,
+// then destroying every window, which writes the settings file).
 //
 //   bench_startup_bench [--benchmark_enable_random_interleaving=true]
 //
@@ -66,8 +67,7 @@ class PaintWatch : public QObject {
 // The moment the window is up, on the clock that the parent's spawn time is taken from.
 void Ready() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("@ready %lld\n",
-                static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::printf("@ready %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
 }
 
 // What the event loop does first: the window is exposed and painted.
@@ -124,7 +124,7 @@ std::string g_self;
 
 struct ChildRun {
     double wallMs = 0;
-    double cpuMs = 0; // user and system time of the child: less disturbed by a busy machine
+    double cpuMs = 0;   // user and system time of the child: less disturbed by a busy machine
     double readyMs = 0; // from the spawn to the painted window and the first loop turn
     std::map<std::string, double> phasesMs;
 };
