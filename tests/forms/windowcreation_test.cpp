@@ -135,6 +135,22 @@ class WindowCreationTest : public QObject {
             if (section == kept.section) QCOMPARE(Frame(kept.window()), frame);
     }
 
+    // The first "Tabelle" of a run makes the table window; the overview, opened from its
+    // menu afterwards, shows that schedule.
+    void overviewShowsTheFirstSchedule() {
+        AppFixture app;
+        TMainForm *m = app.main();
+        Type(m->Edit1, "100000");
+        Type(m->Edit2, "5");
+        Type(m->Edit3, "1");
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        Trigger(Forms().TableForm->Uebersicht1);
+        QVERIFY(Forms().OverviewForm->isVisible());
+        QCOMPARE(Forms().OverviewForm->YearGrid->RowCount(), 1 + 36 + 1);
+        QVERIFY(Forms().OverviewForm->KeyFiguresLabel->text().startsWith("Betrag: 100000"));
+    }
+
     // Every window writes its section at the end, whether it was ever needed or not.
     void unopenedWindowsWriteTheirSections_data() {
         QTest::addColumn<bool>("remembered");
