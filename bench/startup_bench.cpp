@@ -1,13 +1,15 @@
 // Start-up of the program against a bare Qt Widgets program that shows one window. Every
 // run is a fresh process (this binary again, in a child mode), offscreen, timed from its
-// start to its end; the program's child reports where its time went: the application
-// object, the translator, the style sheet, the icon, creating each window (the main window
-// reads the settings file), showing and painting the main window, and the end (destroying
-// the windows, which write the settings file).
+// start to its end, and from its start to the moment the window is painted and the event
+// loop has turned once ("ready": what the user waits for); the program's child reports
+// where its time went: the application object, the translator, the style sheet, the icon,
+// creating each window made at start (the main window reads the settings file), showing
+// and painting the main window, and the end (making the windows that were never needed,
+// then destroying every window, which writes the settings file).
 //
 //   bench_startup_bench [--benchmark_enable_random_interleaving=true]
 //
-// runs each 15 times and prints the medians and their ratio. The child modes are internal:
+// runs each 15 times and prints the medians and their ratios. The child modes are internal:
 // --child=bare and --child=program.
 
 #include "app/icon.h"
@@ -34,6 +36,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -61,6 +64,12 @@ class PaintWatch : public QObject {
     }
 };
 
+// The moment the window is up, on the clock that the parent's spawn time is taken from.
+void Ready() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("@ready %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+}
+
 // What the event loop does first: the window is exposed and painted.
 void ShowAndPaint(QWidget *w, const std::function<void()> &show) {
     PaintWatch watch;
@@ -77,7 +86,9 @@ int BareChild(int argc, char **argv) {
     QWidget window;
     window.resize(440, 262);
     ShowAndPaint(&window, [&] { window.show(); });
+    QCoreApplication::processEvents();
     Phase("show");
+    Ready();
     return 0;
 }
 
@@ -101,6 +112,7 @@ int ProgramChild(int argc, char **argv) {
     // hidden windows among them).
     QCoreApplication::processEvents();
     Phase("show");
+    Ready();
     DestroyForms();
     Phase("end");
     return 0;
@@ -112,7 +124,8 @@ std::string g_self;
 
 struct ChildRun {
     double wallMs = 0;
-    double cpuMs = 0; // user and system time of the child: less disturbed by a busy machine
+    double cpuMs = 0;   // user and system time of the child: less disturbed by a busy machine
+    double readyMs = 0; // from the spawn to the painted window and the first loop turn
     std::map<std::string, double> phasesMs;
 };
 
@@ -150,14 +163,18 @@ ChildRun RunChild(const char *mode) {
         const std::size_t end = text.find('\n', at);
         const std::string line = text.substr(at, end - at);
         const std::size_t space = line.find(' ');
-        if (space != std::string::npos)
+        if (line.starts_with("@ready "))
+            run.readyMs = double(std::stoll(line.substr(space + 1)) -
+                                 std::chrono::nanoseconds(start.time_since_epoch()).count()) /
+                          1e6;
+        else if (space != std::string::npos)
             run.phasesMs[line.substr(0, space)] += std::stod(line.substr(space + 1)) / 1000.0;
         at = end == std::string::npos ? text.size() : end + 1;
     }
     return run;
 }
 
-std::map<std::string, std::vector<double>> g_walls, g_cpus;
+std::map<std::string, std::vector<double>> g_walls, g_cpus, g_readies;
 
 void Start(benchmark::State &state, const char *mode) {
     ChildRun run;
@@ -166,8 +183,10 @@ void Start(benchmark::State &state, const char *mode) {
         state.SetIterationTime(run.wallMs / 1000.0);
         g_walls[mode].push_back(run.wallMs);
         g_cpus[mode].push_back(run.cpuMs);
+        g_readies[mode].push_back(run.readyMs);
     }
     state.counters["cpu"] = run.cpuMs;
+    state.counters["ready"] = run.readyMs;
     double inside = 0;
     for (const auto &[phase, ms] : run.phasesMs) {
         state.counters[phase] = ms;
@@ -212,10 +231,11 @@ int main(int argc, char **argv) {
     RunChild("program"); // a first run writes the settings file, as every later start finds it
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (auto *times : {&g_walls, &g_cpus}) {
+    const std::pair<const char *, std::map<std::string, std::vector<double>> *> measures[] = {
+        {"wall", &g_walls}, {"cpu", &g_cpus}, {"ready", &g_readies}};
+    for (const auto &[name, times] : measures) {
         const double bare = Median((*times)["bare"]), program = Median((*times)["program"]);
-        std::printf("median %s: bare %.1f ms, program %.1f ms, ratio %.2f\n",
-                    times == &g_walls ? "wall" : "cpu", bare, program,
+        std::printf("median %s: bare %.1f ms, program %.1f ms, ratio %.2f\n", name, bare, program,
                     bare > 0 ? program / bare : 0.0);
     }
     return 0;

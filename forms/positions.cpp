@@ -5,8 +5,34 @@
 #include "platform/form.h"
 #include "registry.h"
 
+#include <QRect>
+#include <optional>
+
 namespace {
 QString g_settingsDirectory;
+
+struct StartPlacement {
+    bool restore = false;
+    QSize screen;
+    QRect main; // Left, Top, Width, Height, not yet framed
+};
+std::optional<StartPlacement> g_start;
+
+StartPlacement Current() {
+    const TMainForm *main = Forms().MainForm;
+    return {SettingsFile().Exists() && main->PositionenMerken->isChecked(),
+            platform::desktop().ScreenSize(),
+            QRect(platform::Left(main), platform::Top(main), platform::Width(main),
+                  platform::Height(main))};
+}
+} // namespace
+
+void NoteStartPlacement() {
+    g_start = Current();
+}
+
+void ForgetStartPlacement() {
+    g_start.reset();
 }
 
 void SetSettingsDirectory(const QString &directory) {
@@ -18,20 +44,24 @@ files::IniFile SettingsFile() {
 }
 
 namespace {
-void Place(QWidget *window, Placement fallback) {
-    if (fallback == Placement::CentredOverMainWindow)
-        platform::CentreOver(window, Forms().MainForm);
-    else
-        platform::CentreOnScreen(window);
+// As platform::CentreOver and CentreOnScreen did at start; the main window had no frame
+// then, so a window without one is centred by its own size.
+void Place(QWidget *window, Placement fallback, const StartPlacement &start) {
+    const QRect &over = fallback == Placement::CentredOverMainWindow
+                            ? start.main
+                            : QRect(QPoint(0, 0), start.screen);
+    platform::SetLeftTop(window, over.left() + (over.width() - platform::Width(window)) / 2,
+                         over.top() + (over.height() - platform::Height(window)) / 2);
 }
 } // namespace
 
 void RestoreWindowPosition(QWidget *window, const QString &section, Placement fallback) {
-    const files::IniFile ini = SettingsFile();
-    if (!ini.Exists() || !Forms().MainForm->PositionenMerken->isChecked()) {
-        Place(window, fallback);
+    const StartPlacement start = g_start ? *g_start : Current();
+    if (!start.restore) {
+        Place(window, fallback, start);
         return;
     }
+    const files::IniFile ini = SettingsFile();
     const int left = ini.ReadInteger(section, QStringLiteral("Left"), platform::Left(window));
     platform::SetLeftTop(window, left, platform::Top(window));
     const int top = ini.ReadInteger(section, QStringLiteral("Top"), platform::Top(window));
@@ -40,8 +70,8 @@ void RestoreWindowPosition(QWidget *window, const QString &section, Placement fa
     platform::SetOuterSize(window, width, platform::Height(window));
     const int height = ini.ReadInteger(section, QStringLiteral("Height"), platform::Height(window));
     platform::SetOuterSize(window, width, height);
-    const QSize screen = platform::desktop().ScreenSize();
-    if (left >= screen.width() || top >= screen.height()) Place(window, fallback);
+    if (left >= start.screen.width() || top >= start.screen.height())
+        Place(window, fallback, start);
 }
 
 void SaveWindowPosition(const QWidget *window, const QString &section) {

@@ -20,11 +20,63 @@
 #include "zusunit.h"
 
 #include <QtGlobal>
+#include <type_traits>
 
 // The help text and the pictures are compiled in; a static library has to ask for them.
 static void InitResources() {
     Q_INIT_RESOURCE(tilgora);
 }
+
+namespace {
+// From the start to the beginning of the end: a window asked for is made.
+bool g_open = false;
+} // namespace
+
+struct FormSlotAccess {
+    template <class T> static T *Make(const FormSlot<T> &slot) {
+        // The overview connects itself to the table window and hears every schedule from
+        // its first on: it is made together with the table window, always after it.
+        if constexpr (std::is_same_v<T, TOverviewForm>) {
+            Forms().TableForm.get();
+            if (slot.window_) return slot.window_;
+        }
+        slot.making_ = true;
+        T *window = new T;
+        slot.making_ = false;
+        slot.window_ = window;
+        if constexpr (std::is_same_v<T, TTableForm>) Forms().OverviewForm.get();
+        // The main window empties both comparison markers at its first activation.
+        if constexpr (std::is_same_v<T, TCmpForm1> || std::is_same_v<T, TCmpForm2>)
+            if (Forms().MainForm) window->Label1->clear();
+        return window;
+    }
+    template <class T> static void Destroy(FormSlot<T> &slot) {
+        delete slot.window_;
+        slot.window_ = nullptr;
+    }
+};
+
+template <class T> T *FormSlot<T>::get() const {
+    if (!window_ && !making_ && g_open) FormSlotAccess::Make(*this);
+    return window_;
+}
+
+template class FormSlot<TMainForm>;
+template class FormSlot<TTableForm>;
+template class FormSlot<TDatForm>;
+template class FormSlot<TMemoForm>;
+template class FormSlot<TCmpForm1>;
+template class FormSlot<TCmpForm2>;
+template class FormSlot<TBFinForm>;
+template class FormSlot<TFilterForm>;
+template class FormSlot<TSotiForm>;
+template class FormSlot<TSotiErForm>;
+template class FormSlot<TZBForm>;
+template class FormSlot<TZusForm>;
+template class FormSlot<TOverviewForm>;
+template class FormSlot<TPlanForm>;
+template class FormSlot<TMixForm>;
+template class FormSlot<TOfferForm>;
 
 FormRegistry &Forms() {
     static FormRegistry registry;
@@ -42,59 +94,45 @@ std::vector<QWidget *> FormList() {
     return list;
 }
 
-namespace {
-template <class T>
-void Create(T *&slot, const char *name, const std::function<void(const char *)> &created) {
-    slot = new T;
-    if (created) created(name);
-}
-} // namespace
-
 void CreateForms(const std::function<void(const char *)> &created) {
     InitResources();
+    g_open = true;
     FormRegistry &f = Forms();
-    Create(f.MainForm, "TMainForm", created);
-    Create(f.TableForm, "TTableForm", created);
-    Create(f.DatForm, "TDatForm", created);
-    Create(f.MemoForm, "TMemoForm", created);
-    Create(f.CmpForm1, "TCmpForm1", created);
-    Create(f.CmpForm2, "TCmpForm2", created);
-    Create(f.BFinForm, "TBFinForm", created);
-    Create(f.FilterForm, "TFilterForm", created);
-    Create(f.SotiForm, "TSotiForm", created);
-    Create(f.SotiErForm, "TSotiErForm", created);
-    Create(f.ZBForm, "TZBForm", created);
-    Create(f.ZusForm, "TZusForm", created);
-    Create(f.PlanForm, "TPlanForm", created);
-    Create(f.OverviewForm, "TOverviewForm", created);
-    Create(f.MixForm, "TMixForm", created);
-    Create(f.OfferForm, "TOfferForm", created);
+    f.MainForm.get();
+    if (created) created("TMainForm");
+    // The settings file, the screen and the main window's place as they are now decide
+    // where every other window stands, whenever it is made.
+    NoteStartPlacement();
+    f.DatForm.get();
+    if (created) created("TDatForm");
     // Each window takes on the style when it is shown, not all at once before the main
     // window can appear.
     platform::PolishWhenShown();
 }
 
 void DestroyForms() {
+    FormList();
+    g_open = false;
     FormRegistry &f = Forms();
     // Some forty keys: one write of the file instead of one each.
     const files::IniBatch settings(SettingsFile().Path());
     // Each window writes its own settings section when it is destroyed; the main window
     // goes last, as the others still consult its settings.
-    delete f.OfferForm;
-    delete f.MixForm;
-    delete f.OverviewForm;
-    delete f.PlanForm;
-    delete f.ZusForm;
-    delete f.ZBForm;
-    delete f.SotiErForm;
-    delete f.SotiForm;
-    delete f.FilterForm;
-    delete f.BFinForm;
-    delete f.CmpForm2;
-    delete f.CmpForm1;
-    delete f.MemoForm;
-    delete f.DatForm;
-    delete f.TableForm;
-    delete f.MainForm;
-    f = FormRegistry{};
+    FormSlotAccess::Destroy(f.OfferForm);
+    FormSlotAccess::Destroy(f.MixForm);
+    FormSlotAccess::Destroy(f.OverviewForm);
+    FormSlotAccess::Destroy(f.PlanForm);
+    FormSlotAccess::Destroy(f.ZusForm);
+    FormSlotAccess::Destroy(f.ZBForm);
+    FormSlotAccess::Destroy(f.SotiErForm);
+    FormSlotAccess::Destroy(f.SotiForm);
+    FormSlotAccess::Destroy(f.FilterForm);
+    FormSlotAccess::Destroy(f.BFinForm);
+    FormSlotAccess::Destroy(f.CmpForm2);
+    FormSlotAccess::Destroy(f.CmpForm1);
+    FormSlotAccess::Destroy(f.MemoForm);
+    FormSlotAccess::Destroy(f.DatForm);
+    FormSlotAccess::Destroy(f.TableForm);
+    FormSlotAccess::Destroy(f.MainForm);
+    ForgetStartPlacement();
 }

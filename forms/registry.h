@@ -1,11 +1,14 @@
 #pragma once
-// The program's windows, reachable from every other window (they read each
-// other's controls directly), created in the start order.
+// The program's windows, reachable from every other window. The main window and the
+// start-date dialog are made at start; every other window when it is first needed, placed
+// as it would have been at start, so that nobody can tell the difference.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 class QWidget;
+struct FormSlotAccess;
 
 class TMainForm;
 class TTableForm;
@@ -24,33 +27,51 @@ class TPlanForm;
 class TMixForm;
 class TOfferForm;
 
+// One window of the registry. Using it as a pointer makes the window when it does not
+// exist yet (between the start and the end); asking whether it exists does not.
+template <class T> class FormSlot {
+  public:
+    T *get() const;
+    T *operator->() const { return get(); }
+    operator T *() const { return get(); }
+    explicit operator bool() const { return window_ != nullptr; }
+    friend bool operator==(const FormSlot &slot, std::nullptr_t) { return !slot.window_; }
+
+  private:
+    friend struct FormSlotAccess;
+    mutable T *window_ = nullptr;
+    mutable bool making_ = false; // its constructor runs: it does not exist yet
+};
+
 struct FormRegistry {
-    TMainForm *MainForm = nullptr;
-    TTableForm *TableForm = nullptr;
-    TDatForm *DatForm = nullptr;
-    TMemoForm *MemoForm = nullptr;
-    TCmpForm1 *CmpForm1 = nullptr;
-    TCmpForm2 *CmpForm2 = nullptr;
-    TBFinForm *BFinForm = nullptr;
-    TFilterForm *FilterForm = nullptr;
-    TSotiForm *SotiForm = nullptr;
-    TSotiErForm *SotiErForm = nullptr;
-    TZBForm *ZBForm = nullptr;
-    TZusForm *ZusForm = nullptr;
-    TOverviewForm *OverviewForm = nullptr;
-    TPlanForm *PlanForm = nullptr;
-    TMixForm *MixForm = nullptr;
-    TOfferForm *OfferForm = nullptr;
+    FormSlot<TMainForm> MainForm;
+    FormSlot<TTableForm> TableForm;
+    FormSlot<TDatForm> DatForm;
+    FormSlot<TMemoForm> MemoForm;
+    FormSlot<TCmpForm1> CmpForm1;
+    FormSlot<TCmpForm2> CmpForm2;
+    FormSlot<TBFinForm> BFinForm;
+    FormSlot<TFilterForm> FilterForm;
+    FormSlot<TSotiForm> SotiForm;
+    FormSlot<TSotiErForm> SotiErForm;
+    FormSlot<TZBForm> ZBForm;
+    FormSlot<TZusForm> ZusForm;
+    FormSlot<TOverviewForm> OverviewForm;
+    FormSlot<TPlanForm> PlanForm;
+    FormSlot<TMixForm> MixForm;
+    FormSlot<TOfferForm> OfferForm;
 };
 
 FormRegistry &Forms();
-// Every window of the registry that exists, in the start order.
+// Every window of the registry, in the start order; those not yet made are made now.
 std::vector<QWidget *> FormList();
 
-// Creates every window that lives from start to end, in the start order, each running
-// its creation handler; the main window first, as the others consult its settings.
-// `created`, if given, hears the class name of each window once it stands (for timing).
+// Makes the windows that must exist from the start: the main window first, which reads
+// the settings file that the others consult, then the start-date dialog, which takes
+// today's month and year. `created`, if given, hears the class name of each window once
+// it stands (for timing).
 void CreateForms(const std::function<void(const char *)> &created = {});
-// Destroys them; each writes its settings section, the main window last, and the settings
-// file is replaced once at the end.
+// Destroys every window in the reverse start order; each writes its settings section, the
+// main window last, and the settings file is replaced once at the end. A window that was
+// never needed is made first, placed as at start, so that it writes what it always did.
 void DestroyForms();
