@@ -9,7 +9,7 @@
 
 #include <QMainWindow>
 
-// The one window that shows every schedule. Three producers fill it; it computes nothing.
+// The one window that shows every schedule. Its producers fill it; it computes nothing.
 class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     Q_OBJECT
   public:
