@@ -1,7 +1,8 @@
 // The longest main schedule (amount 1000, rate 0, repayment 0,1: 12,500 months) filled
 // into the table window by the "Tabelle" click (the window formats only the cells it
-// draws), against computing the schedule alone and computing and formatting every cell
-// in the core; and the CSV text of that schedule.
+// draws; the overview, hidden as at start, only keeps the schedule), against computing the
+// schedule alone and computing and formatting every cell in the core; and the CSV text of
+// that schedule.
 
 #include "benchwindows.h"
 #include "core/schedule.h"

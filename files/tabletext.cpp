@@ -79,6 +79,20 @@ TableTextWriter ScheduleText(const tilgora::Schedule &schedule, const QString &t
     return writer;
 }
 
+TableTextWriter YearText(const tilgora::YearTable &years, bool thousandsOption, char separator) {
+    TableTextWriter writer(separator, (years.years.size() + 2) * 100);
+    auto line = [&writer](const std::array<std::string, 7> &cells) {
+        for (const std::string &cell : cells)
+            writer.Cell(cell);
+        writer.EndLine();
+    };
+    line(tilgora::YearTableHeaders());
+    for (const tilgora::YearRow &row : years.years)
+        line(tilgora::YearRowTexts(row, thousandsOption));
+    line(tilgora::YearTotalTexts(years, thousandsOption));
+    return writer;
+}
+
 QByteArray CsvBytes(const QString &tableText) {
     return ToAnsi(tableText + QLatin1String("\r\n"));
 }

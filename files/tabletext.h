@@ -2,6 +2,7 @@
 // The text of a table for the clipboard and the CSV file, written from values.
 
 #include "core/schedulerow.h"
+#include "core/yeartable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +40,10 @@ const std::array<QString, 7> &ScheduleHeaders();
 // then the seven column headers), a line of eight cells per month, and an empty line.
 TableTextWriter ScheduleText(const tilgora::Schedule &schedule, const QString &timeHeader,
                              bool thousandsOption, char separator);
+
+// The yearly table as the overview shows it: the header line, a line per year and the
+// line of sums, seven cells each.
+TableTextWriter YearText(const tilgora::YearTable &years, bool thousandsOption, char separator);
 
 // The CSV file of a text: the text and one more CR LF, in Windows-1252.
 QByteArray CsvBytes(const QString &tableText);

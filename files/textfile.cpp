@@ -1,9 +1,5 @@
 #include "files/textfile.h"
 
-#include "core/messages.h"
-#include "platform/desktop.h"
-#include "platform/locations.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,25 +29,6 @@ QString ReplaceExtension(const QString &path, const QString &extension) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     // A dot that starts the name (".plan") is part of the name, not an extension.
     return (dot > slash + 1 ? path.left(dot) : path) + extension;
-}
-
-std::optional<QString> AskExportPath(const QString &title, const QString &filter,
-                                     const QString &extension) {
-    std::optional<QString> chosen =
-        platform::desktop().SaveFileName({title, filter, platform::FileDialogFolder()});
-    if (!chosen) return std::nullopt;
-    const QString path = ReplaceExtension(*chosen, extension);
-    if (QFileInfo::exists(path)) {
-        platform::BoxRequest warning;
-        warning.kind = tilgora::BoxKind::Warning;
-        warning.caption = QString::fromUtf8(tilgora::BoxCaption(tilgora::BoxKind::Warning));
-        warning.text =
-            QFileInfo(path).fileName() +
-            QStringLiteral("\r\nDatei bereits vorhanden.\r\nDie Daten werden überschrieben.");
-        warning.okCancel = true;
-        if (!platform::desktop().MessageBox(warning)) return std::nullopt;
-    }
-    return path;
 }
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {

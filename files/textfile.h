@@ -16,12 +16,6 @@ QString FromAnsi(const QByteArray &bytes);
 // "name.txt" -> "name.csv"; a name without extension gets it appended.
 QString ReplaceExtension(const QString &path, const QString &extension);
 
-// The save dialog of every export: title and filter, starting in the folder for file
-// dialogs; the chosen name's extension replaced; an existing file only after the user
-// confirmed the overwrite warning. No value: the user cancelled somewhere.
-std::optional<QString> AskExportPath(const QString &title, const QString &filter,
-                                     const QString &extension);
-
 // The one way the program writes a file. Writes the whole file or nothing: on any failure
 // (a full disk included) an earlier file of that name stays as it was and false is
 // returned. An existing file in a folder that cannot take a new file is rewritten in

@@ -29,6 +29,7 @@
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "savedialog.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 #include "zbunit.h"
@@ -593,8 +594,12 @@ void TMainForm::TableButtonClick() {
     in.labels = time.labels;
     Schedule schedule = MainSchedule(in);
     if (CurrentMode() == MainMode::TermQuery) schedule.fixedMonths = QueriedMonths();
-    table->Fill(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Main"), time.header,
-                std::move(schedule), this);
+    table->Fill({.caption = QStringLiteral("Tilgungsverlauf"),
+                 .marker = QStringLiteral("Main"),
+                 .timeHeader = time.header,
+                 .schedule = std::make_shared<const Schedule>(std::move(schedule)),
+                 .producer = this,
+                 .thousands = ThousandsOption()});
 }
 
 TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
@@ -656,8 +661,8 @@ void TMainForm::Export1Click() {
     if (Edit2->text().isEmpty() || Edit3->text().isEmpty()) return;
     const QString line = MainInputLine();
     const std::optional<QString> path =
-        files::AskExportPath(QStringLiteral("Exportieren"), QStringLiteral("dat-Dateien (*.dat)"),
-                             QStringLiteral(".dat"));
+        AskExportPath(QStringLiteral("Exportieren"), QStringLiteral("dat-Dateien (*.dat)"),
+                      QStringLiteral(".dat"));
     if (!path) return;
     if (!files::WriteFileAtomically(*path, files::MainInputFileBytes(line)))
         ShowMessage(MsgNoFileAccess());

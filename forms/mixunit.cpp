@@ -3,11 +3,13 @@
 #include "core/messages.h"
 #include "files/mixfile.h"
 #include "files/textfile.h"
+#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "savedialog.h"
 #include "tableunit.h"
 
 #include <QCloseEvent>
@@ -300,9 +302,13 @@ void TMixForm::TableButtonClick() {
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     scheduleCurrent_ = true;
-    table->Fill(QStringLiteral("Tilgungsverlauf der Gesamtfinanzierung"), kMarker, time.header,
-                MixSchedule(c.parts, c.result, texts, time.labels, time.startMonth, time.startYear),
-                this);
+    table->Fill({.caption = QStringLiteral("Tilgungsverlauf der Gesamtfinanzierung"),
+                 .marker = kMarker,
+                 .timeHeader = time.header,
+                 .schedule = std::make_shared<const Schedule>(MixSchedule(
+                     c.parts, c.result, texts, time.labels, time.startMonth, time.startYear)),
+                 .producer = this,
+                 .thousands = ThousandsOption()});
 }
 
 std::string TMixForm::SummaryText() const {
@@ -312,7 +318,7 @@ std::string TMixForm::SummaryText() const {
 
 void TMixForm::SaveButtonClick() {
     if (!EnteredDeltas()) return;
-    const std::optional<QString> path = files::AskExportPath(
+    const std::optional<QString> path = AskExportPath(
         QStringLiteral("Gesamtfinanzierung speichern"), kFileFilter, QStringLiteral(".gfz"));
     if (!path) return;
     files::MixFile file;

@@ -4,11 +4,13 @@
 #include "core/messages.h"
 #include "files/offerfile.h"
 #include "files/textfile.h"
+#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "savedialog.h"
 #include "tableunit.h"
 
 #include <QCloseEvent>
@@ -313,11 +315,14 @@ void TOfferForm::TableButtonClick() {
     c.shown = selected >= 0 ? std::size_t(selected) : c.comparison.Best();
     const TMainForm::TimeColumn time = Forms().MainForm->ScheduleTimeColumn();
     scheduleCurrent_ = true;
-    Forms().TableForm->Fill(ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]), kMarker,
-                            time.header,
-                            OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
-                                          time.labels, time.startMonth, time.startYear),
-                            this);
+    Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
+                             .marker = kMarker,
+                             .timeHeader = time.header,
+                             .schedule = std::make_shared<const Schedule>(
+                                 OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
+                                               time.labels, time.startMonth, time.startYear)),
+                             .producer = this,
+                             .thousands = ThousandsOption()});
 }
 
 std::string TOfferForm::SummaryText() const {
@@ -341,8 +346,8 @@ void TOfferForm::SaveButtonClick() {
         }
     for (const Offer &o : offers_)
         file.offers.push_back(o.typed);
-    const std::optional<QString> path = files::AskExportPath(
-        QStringLiteral("Angebotsvergleich speichern"), kFileFilter, QStringLiteral(".avg"));
+    const std::optional<QString> path = AskExportPath(QStringLiteral("Angebotsvergleich speichern"),
+                                                      kFileFilter, QStringLiteral(".avg"));
     if (!path) return;
     if (!files::WriteFileAtomically(*path, files::OfferFileBytes(file)))
         ShowMessage(MsgNoFileAccess());

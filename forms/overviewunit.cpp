@@ -3,13 +3,14 @@
 #include "core/effectiverate.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "files/tabletext.h"
 #include "files/textfile.h"
-#include "mainunit.h"
 #include "platform/desktop.h"
+#include "platform/guard.h"
 #include "platform/menu.h"
 #include "positions.h"
 #include "registry.h"
-#include "scheduleproducer.h"
+#include "savedialog.h"
 #include "tableunit.h"
 
 #include <QApplication>
@@ -118,7 +119,8 @@ void TOverviewForm::ConnectHandlers() {
     // so that the table window needs to know nothing of it.
     if (TTableForm *table = Forms().TableForm) {
         On(table->Uebersicht1, &QAction::triggered, this, [this] { Show(); });
-        On(table, &TTableForm::Filled, this, [this] { TableFilled(); });
+        connect(table, &TTableForm::Filled, this,
+                [this](const ScheduleView &view) { platform::Guard([&] { TableFilled(view); }); });
     }
 }
 
@@ -144,7 +146,10 @@ void TOverviewForm::FormCreate() {
 }
 
 void TOverviewForm::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) FitToScreen();
+    if (!event->spontaneous()) {
+        ShowPending();
+        FitToScreen();
+    }
     platform::Form<QMainWindow>::showEvent(event);
 }
 
@@ -227,20 +232,24 @@ bool TOverviewForm::eventFilter(QObject *watched, QEvent *event) {
     return platform::Form<QMainWindow>::eventFilter(watched, event);
 }
 
-void TOverviewForm::TableFilled() {
-    const TTableForm *table = Forms().TableForm;
-    QString summary;
-    if (ScheduleProducer *producer = table->ShownProducer()) {
-        try {
-            summary = QString::fromStdString(producer->SummaryText());
-        } catch (const ConversionError &) {
-            // A special repayment that is no number: the table's summary reports it when
-            // asked; the overview shows the schedule without the inputs.
-        }
+void TOverviewForm::TableFilled(const ScheduleView &view) {
+    // The summary belongs to the inputs of this fill; they may change before it is shown.
+    pendingSummary_.clear();
+    try {
+        pendingSummary_ = QString::fromStdString(view.Summary());
+    } catch (const ConversionError &) {
+        // A special repayment that is no number: the table's summary reports it when
+        // asked; the overview shows the schedule without the inputs.
     }
-    const bool thousands = Forms().MainForm && Forms().MainForm->Thousands();
-    ShowSchedule(table->windowTitle(), table->StringGrid1->Cells(0, 0), table->ShownSchedule(),
-                 summary, thousands);
+    pending_ = view;
+    if (isVisible()) ShowPending();
+}
+
+void TOverviewForm::ShowPending() {
+    if (!pending_) return;
+    const ScheduleView view = std::move(*pending_);
+    pending_.reset();
+    ShowSchedule(view.caption, view.timeHeader, *view.schedule, pendingSummary_, view.thousands);
 }
 
 ReportContent TOverviewForm::Report() const {
@@ -259,6 +268,7 @@ ReportContent TOverviewForm::Report() const {
 }
 
 bool TOverviewForm::WritePdf(const QString &path) {
+    ShowPending();
     const ReportContent content = Report();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -277,8 +287,8 @@ bool TOverviewForm::WritePdf(const QString &path) {
 void TOverviewForm::PdfExport1Click() {
     if (schedule_.rows.empty()) return;
     const std::optional<QString> path =
-        files::AskExportPath(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                             QStringLiteral(".pdf"));
+        AskExportPath(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
+                      QStringLiteral(".pdf"));
     if (!path) return;
     if (!WritePdf(*path)) platform::ShowMessage(MsgNoFileAccess());
 }
@@ -307,15 +317,7 @@ void TOverviewForm::Drucken1Click() {
 }
 
 void TOverviewForm::Kopieren1Click() {
-    QString text;
-    for (int row = 0; row < YearGrid->RowCount(); ++row) {
-        for (int col = 0; col < YearGrid->ColCount(); ++col) {
-            text += YearGrid->Cells(col, row);
-            text += QLatin1Char('\t');
-        }
-        text += QLatin1String("\r\n");
-    }
-    platform::desktop().SetClipboardText(text);
+    platform::desktop().SetClipboardText(files::YearText(years_, thousands_, '\t').Text());
     platform::ShowMessage(
         {BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
 }

@@ -5,9 +5,11 @@
 #include "overviewreport.h"
 #include "platform/form.h"
 #include "platform/grid.h"
+#include "scheduleproducer.h"
 #include "ui_overviewunit.h"
 
 #include <QMainWindow>
+#include <optional>
 
 // The overview of the schedule the table window shows: key figures, effective annual rate,
 // chart, yearly table, and the printed or PDF report of it all.
@@ -22,8 +24,9 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     void ShowSchedule(const QString &caption, const QString &timeHeader,
                       const tilgora::Schedule &schedule, const QString &summary,
                       bool thousandsOption);
-    // The table window was filled: show what it shows now.
-    void TableFilled();
+    // The table window was filled with `view`. Built when the overview is shown, or at
+    // once while it is visible; a hidden overview only keeps the view.
+    void TableFilled(const ScheduleView &view);
 
     // Everything the report shows of the schedule shown now.
     ReportContent Report() const;
@@ -45,6 +48,8 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     void ConnectHandlers();
     void FillYearGrid();
     void FitYearGridHeight();
+    // Shows the schedule of the last fill, if it is not shown yet.
+    void ShowPending();
 
     QString caption_;
     QString timeHeader_;
@@ -52,4 +57,7 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     tilgora::YearTable years_;
     QStringList keyFigures_;
     bool thousands_ = false;
+    // The last fill not shown yet, with the producer's summary as it was at the fill.
+    std::optional<ScheduleView> pending_;
+    QString pendingSummary_;
 };

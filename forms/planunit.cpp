@@ -7,11 +7,13 @@
 #include "datunit.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
+#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "savedialog.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 
@@ -359,11 +361,14 @@ void TPlanForm::TableButtonClick() {
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     scheduleCurrent_ = true;
-    table->Fill(
-        QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"), QStringLiteral("Plan"),
-        QStringLiteral("Monat - Jahr"),
-        SpecialRepaymentPlanSchedule(c.amount, c.rate, c.repayment, c.entries, c.labels, c.start),
-        this, true);
+    table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
+                 .marker = QStringLiteral("Plan"),
+                 .timeHeader = QStringLiteral("Monat - Jahr"),
+                 .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
+                     c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
+                 .producer = this,
+                 .thousands = ThousandsOption(),
+                 .markBookedRows = true});
 }
 
 std::string TPlanForm::SummaryText() const {
@@ -381,7 +386,7 @@ std::string TPlanForm::SummaryText() const {
 void TPlanForm::SaveButtonClick() {
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;
-    const std::optional<QString> path = files::AskExportPath(
+    const std::optional<QString> path = AskExportPath(
         QStringLiteral("Sondertilgungsplan speichern"), kFileFilter, QStringLiteral(".stp"));
     if (!path) return;
     if (!files::WriteFileAtomically(*path, files::PlanFileBytes({items_, limit})))

@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/summary.h"
 #include "datunit.h"
+#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -102,9 +103,13 @@ void TSotiErForm::TableButtonClick() {
     }
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
-    table->Fill(QStringLiteral("Tilgungsverlauf mit Sondertilgung"), QStringLiteral("SoTi"),
-                QStringLiteral("Monat - Jahr"),
-                SpecialRepaymentSchedule(A, r, t, S, startMonth, year), this);
+    table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgung"),
+                 .marker = QStringLiteral("SoTi"),
+                 .timeHeader = QStringLiteral("Monat - Jahr"),
+                 .schedule = std::make_shared<const Schedule>(
+                     SpecialRepaymentSchedule(A, r, t, S, startMonth, year)),
+                 .producer = this,
+                 .thousands = ThousandsOption()});
 }
 
 bool TSotiErForm::ScheduleCurrent() const {

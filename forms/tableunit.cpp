@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "savedialog.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -112,46 +113,45 @@ void TTableForm::FormActivate() {
 }
 
 bool TTableForm::ProducerCurrent() const {
-    return producer_ && producer_->ScheduleCurrent();
+    return view_.producer && view_.producer->ScheduleCurrent();
 }
 
-void TTableForm::Fill(const QString &caption, const QString &marker, const QString &timeHeader,
-                      tilgora::Schedule schedule, ScheduleProducer *producer, bool markBookedRows) {
+void TTableForm::Fill(ScheduleView view) {
     // A fill that ended early must not leave the grid frozen.
     while (StringGrid1->Updating())
         StringGrid1->EndUpdate();
+    if (!view.schedule) view.schedule = std::make_shared<const tilgora::Schedule>();
+    view_ = std::move(view);
+    const tilgora::Schedule &schedule = *view_.schedule;
     const int months = int(schedule.rows.size());
     StringGrid1->SetRowSelectOptions();
     StringGrid1->SetRowCount(months + 2);
     StringGrid1->ClearCells();
-    setWindowTitle(caption);
-    Label1->setText(marker);
-    StringGrid1->SetCell(0, 0, timeHeader);
-    schedule_ = std::make_shared<const tilgora::Schedule>(std::move(schedule));
-    producer_ = producer;
-    timeHeader_ = timeHeader;
-    thousands_ = ThousandsOption();
+    setWindowTitle(view_.caption);
+    Label1->setText(view_.marker);
+    StringGrid1->SetCell(0, 0, view_.timeHeader);
     // Showing activates the window; when it already is the active one, its activation
     // still has to write the headers that were just emptied.
     const bool wasActive = isVisible() && isActiveWindow();
     Show();
     if (wasActive) RunActivate();
     StringGrid1->BeginUpdate();
-    StringGrid1->SetCellSource(std::make_shared<ScheduleCells>(schedule_, thousands_), 1, months);
-    if (markBookedRows) {
+    StringGrid1->SetCellSource(std::make_shared<ScheduleCells>(view_.schedule, view_.thousands), 1,
+                               months);
+    if (view_.markBookedRows) {
         std::vector<bool> marked(std::size_t(months) + 2, false);
         for (int r = 0; r < months; ++r)
-            marked[std::size_t(r) + 1] = schedule_->rows[std::size_t(r)].booked != 0;
+            marked[std::size_t(r) + 1] = schedule.rows[std::size_t(r)].booked != 0;
         StringGrid1->SetMarkedRows(std::move(marked));
     } else {
         StringGrid1->SetMarkedRows({});
     }
     StringGrid1->EndUpdate();
-    emit Filled();
+    emit Filled(view_);
 }
 
 files::TableTextWriter TTableForm::ShownText(char separator) const {
-    return files::ScheduleText(*schedule_, timeHeader_, thousands_, separator);
+    return files::ScheduleText(*view_.schedule, view_.timeHeader, view_.thousands, separator);
 }
 
 int TTableForm::EndTopRow() const {
@@ -211,20 +211,20 @@ void TTableForm::Kopieren1Click() {
 
 void TTableForm::Exportieren1Click() {
     const QByteArray bytes = ShownText(';').CsvBytes();
-    const std::optional<QString> path = files::AskExportPath(
-        QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
-        QStringLiteral(".csv"));
+    const std::optional<QString> path =
+        AskExportPath(QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
+                      QStringLiteral(".csv"));
     if (!path) return;
     if (!files::WriteFileAtomically(*path, bytes))
         platform::ShowMessage(tilgora::MsgNoFileAccess());
 }
 
 void TTableForm::Info1Click() {
-    if (!producer_) return;
+    if (!view_.producer) return;
     platform::BoxRequest box;
     box.kind = platform::BoxKind::Plain;
     box.caption = platform::ApplicationTitle();
-    box.text = platform::ToQ(producer_->SummaryText());
+    box.text = platform::ToQ(view_.Summary());
     box.centreOver = frameGeometry();
     box.whiteBackground = true;
     platform::desktop().MessageBox(box);

@@ -8,9 +8,8 @@
 #include "ui_tableunit.h"
 
 #include <QMainWindow>
-#include <memory>
 
-// The one window that shows every schedule. Three producers fill it; it computes nothing.
+// The one window that shows every schedule. Its producers fill it; it computes nothing.
 class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     Q_OBJECT
   public:
@@ -20,15 +19,15 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     // The one way a schedule gets here, in the producers' fill order: grid options, row
     // count months + 2, every cell emptied, caption, marker, column-0 header, then the
     // window is shown (its activation writes the other headers), then the rows. The
-    // window keeps the schedule and asks the producer whether it is still current and
-    // for the summary. Rows with a booked special repayment can be marked.
-    void Fill(const QString &caption, const QString &marker, const QString &timeHeader,
-              tilgora::Schedule schedule, ScheduleProducer *producer, bool markBookedRows = false);
-    const tilgora::Schedule &ShownSchedule() const { return *schedule_; }
-    ScheduleProducer *ShownProducer() const { return producer_; }
+    // window keeps the view, asks its producer whether it is still current and for the
+    // summary, and passes the same view on with Filled.
+    void Fill(ScheduleView view);
+    const ScheduleView &Shown() const { return view_; }
+    const tilgora::Schedule &ShownSchedule() const { return *view_.schedule; }
+    const ScheduleProducer *ShownProducer() const { return view_.producer; }
     // The time column's header and the separator option the schedule is shown with.
-    const QString &ShownTimeHeader() const { return timeHeader_; }
-    bool ShownThousands() const { return thousands_; }
+    const QString &ShownTimeHeader() const { return view_.timeHeader; }
+    bool ShownThousands() const { return view_.thousands; }
     // The text of the schedule shown, for the clipboard (tabs) and the CSV file (";").
     files::TableTextWriter ShownText(char separator) const;
 
@@ -45,7 +44,7 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     void Info1Click();
 
   signals:
-    void Filled();
+    void Filled(const ScheduleView &view);
 
   protected:
     void FormActivate() override;
@@ -59,9 +58,5 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     int EndTopRow() const;
     void SelectRow(int row);
 
-    // Shared with the grid's cells, which format it on demand.
-    std::shared_ptr<const tilgora::Schedule> schedule_ = std::make_shared<tilgora::Schedule>();
-    ScheduleProducer *producer_ = nullptr;
-    QString timeHeader_;
-    bool thousands_ = false;
+    ScheduleView view_;
 };

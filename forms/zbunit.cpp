@@ -12,12 +12,14 @@
 #include "datunit.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
+#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
 #include "platform/radio.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "savedialog.h"
 #include "tableunit.h"
 #include "zusunit.h"
 
@@ -375,7 +377,12 @@ void TZBForm::TableButtonClick() {
     const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
                            : ZBMonate ? QStringLiteral("Monate")
                                       : QStringLiteral("Mo - Jahre");
-    table->Fill(caption, QStringLiteral("ZB"), header, static_cast<Schedule &&>(built), this);
+    table->Fill({.caption = caption,
+                 .marker = QStringLiteral("ZB"),
+                 .timeHeader = header,
+                 .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
+                 .producer = this,
+                 .thousands = ThousandsOption()});
 }
 
 void TZBForm::ZusButtonClick() {
@@ -504,7 +511,7 @@ void TZBForm::ExportButtonClick() {
         return;
     }
     const std::optional<QString> path =
-        files::AskExportPath(kDataTitleExport, kDataFilter, QStringLiteral(".dta"));
+        AskExportPath(kDataTitleExport, kDataFilter, QStringLiteral(".dta"));
     if (!path) return;
     if (!files::WriteFileAtomically(*path, files::ToAnsi(*line + QStringLiteral("\r\n"))))
         platform::ShowMessage(MsgNoFileAccess());

@@ -60,9 +60,11 @@ long long Cents(const QString &text) {
 // The overview shows what the table window's cells say is paid, year by year: interest
 // from the interest sum, special repayments from the drops between months and, in the last
 // month, what fell due then (`lastDue`) up to the debt left; the last year ends at the
-// debt really left, never below 0.
+// debt really left, never below 0. The overview is opened from the table window first.
 void CheckAgainstTable(TOverviewForm &overview, double lastDue = 0) {
     const TTableForm *table = Forms().TableForm;
+    Trigger(table->Uebersicht1);
+    QVERIFY(overview.isVisible());
     const platform::TStringGrid *cells = table->StringGrid1;
     const int months = cells->RowCount() - 2;
     QVERIFY(months > 0);
@@ -234,6 +236,41 @@ class OverviewTest : public QObject {
         QCOMPARE(overview.EffRateLabel->text(), QStringLiteral("Effektiver Jahreszins: 5,12 %"));
     }
 
+    // A hidden overview only keeps the last fill: it builds that when it is shown, with the
+    // inputs as they were at the fill; while visible it follows every fill at once.
+    void buildsWhenShown() {
+        AppFixture app;
+        TMainForm *m = app.main();
+        TOverviewForm &overview = *Forms().OverviewForm;
+        const QString untouched = overview.KeyFiguresLabel->text();
+        Type(m->Edit1, "100000");
+        Type(m->Edit2, "5");
+        Type(m->Edit3, "1");
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        Type(m->Edit3, "2");
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        QCOMPARE(overview.KeyFiguresLabel->text(), untouched);
+        QCOMPARE(overview.YearGrid->RowCount(), 2);
+        QVERIFY(!overview.Kopieren1->isEnabled());
+        const QString filled = QStringLiteral("Betrag: ") + m->Edit1->text() + QStringLiteral(" €");
+        Type(m->Edit1, "50000"); // after the fill: not the inputs of the schedule shown
+        CheckAgainstTable(overview);
+        QVERIFY(overview.KeyFiguresLabel->text().contains(QStringLiteral("Tilgung p.a.: 2 %")));
+        QVERIFY(overview.KeyFiguresLabel->text().startsWith(filled));
+        QVERIFY(overview.Kopieren1->isEnabled());
+
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        QVERIFY(overview.isVisible());
+        const QString refilled =
+            QStringLiteral("Betrag: ") + m->Edit1->text() + QStringLiteral(" €");
+        QVERIFY(refilled != filled);
+        QVERIFY(overview.KeyFiguresLabel->text().startsWith(refilled));
+        CheckAgainstTable(overview);
+    }
+
     void namesAndTexts() {
         AppFixture app;
         TOverviewForm &overview = *Forms().OverviewForm;
@@ -278,6 +315,10 @@ class OverviewTest : public QObject {
         QVERIFY(overview.KeyFiguresLabel->text().contains(QStringLiteral("Betrag: 100.000,00 €")));
 
         Trigger(overview.Kopieren1);
+        QString shown; // the grid as it reads, every cell followed by a tab
+        for (int row = 0; row < grid->RowCount(); ++row)
+            shown += GridRow(grid, row).join(QLatin1Char('\t')) + QStringLiteral("\t\r\n");
+        QCOMPARE(app.desktop.clipboard, shown);
         const QStringList lines = app.desktop.clipboard.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 38 + 1);
         QCOMPARE(lines[1], QStringLiteral("1\t100.000,00\t6.000,00\t4.976,76\t1.023,24\t0,00\t"
@@ -390,6 +431,7 @@ class OverviewTest : public QObject {
     void phaseKeyFigures() {
         AppFixture app;
         Phases({"4", "2", "10"}, {"6", "3", "30"});
+        Trigger(Forms().TableForm->Uebersicht1);
         const QString keys = Forms().OverviewForm->KeyFiguresLabel->text();
         QVERIFY2(keys.contains(QStringLiteral("• Laufzeit 1: 10 Jahre, Zins p.a.: 4 %")),
                  qPrintable(keys));

@@ -475,17 +475,21 @@ class TableUnitTest : public QObject {
         Marker(producer, marker == "SoTi" ? "SLabel2" : "ZBLabel2")->setText(second);
         TTableForm *t = Forms().TableForm;
         // Only a producer's own fill sets its marker; the design-time marker has none.
-        ScheduleProducer *source =
+        const ScheduleProducer *source =
             marker == "SoTi" ? static_cast<ScheduleProducer *>(Forms().SotiErForm)
             : marker == "ZB" ? static_cast<ScheduleProducer *>(Forms().ZBForm)
                              : nullptr;
-        tilgora::Schedule schedule;
-        schedule.labels = tilgora::LabelKind::Calendar;
-        tilgora::MonthRow &row = schedule.rows.emplace_back();
+        auto schedule = std::make_shared<tilgora::Schedule>();
+        schedule->labels = tilgora::LabelKind::Calendar;
+        tilgora::MonthRow &row = schedule->rows.emplace_back();
         row.month = 1;
         row.year = 2024;
         tilgora::SetAmounts(row, {1, 1, 0, 1, 0, 1, 0});
-        t->Fill("Tilgungsverlauf mit Sondertilgung", marker, "Monat - Jahr", schedule, source);
+        t->Fill({.caption = "Tilgungsverlauf mit Sondertilgung",
+                 .marker = marker,
+                 .timeHeader = "Monat - Jahr",
+                 .schedule = schedule,
+                 .producer = source});
         QCOMPARE(t->Info1->isEnabled(), enabled);
         QCOMPARE(t->Vorgaben1->isEnabled(), enabled);
         QCOMPARE(RowTexts(t->StringGrid1, 0), QStringList{"Monat - Jahr"} + kHeaders);
