@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 
 using namespace tilgora;
 using platform::ToQ;
@@ -147,7 +148,7 @@ void TCmpForm1::CalcComparison() {
     TMainForm *main = Forms().MainForm;
     const double P = StrippedAmount(main->Edit1);
     const double r = double(ParseNumber(ToStd(main->Edit2->text())));
-    const bool sep = main->Thousands();
+    const bool sep = AppSettings().thousands;
     const std::vector<ComparisonRow> results =
         tilgora::CalcComparison(P, r, tmin, tmax, step, rows - 1);
     StringGrid1->BeginUpdate();

@@ -10,6 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 
 using namespace tilgora;
 using platform::ToQ;
@@ -136,7 +137,7 @@ void TCmpForm2::Laufzeitabfrage1Click() {
     const MainInputs in = ReadMainInputs();
     ClearGrid();
     FillInputColumns();
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     for (std::int32_t k : kPeriods) {
         const SettlementRun run = QuerySettlement(in.amount, in.rate, in.repayment, k, years);
         const auto cells = SettlementCells(run, in.amount, true, sep);
@@ -158,7 +159,7 @@ void TCmpForm2::ClearGrid() {
 void TCmpForm2::FillInputColumns() {
     TMainForm *main = Forms().MainForm;
     const double P = StrippedAmount(main->Edit1);
-    const QString amount = ToQ(FormatAmount(P, main->Thousands()));
+    const QString amount = ToQ(FormatAmount(P, AppSettings().thousands));
     const QString rate = main->Edit2->text() + QStringLiteral(" %");
     const QString repayment = main->Edit3->text() + QStringLiteral(" %");
     for (int row = 1; row <= 4; ++row) {
@@ -171,7 +172,7 @@ void TCmpForm2::FillInputColumns() {
 void TCmpForm2::CalcSettlement(std::int32_t k) {
     const MainInputs in = ReadMainInputs();
     const SettlementRun run = tilgora::CalcSettlement(in.amount, in.rate, in.repayment, k);
-    const auto cells = SettlementCells(run, in.amount, false, Forms().MainForm->Thousands());
+    const auto cells = SettlementCells(run, in.amount, false, AppSettings().thousands);
     for (int c = 0; c < 6; ++c)
         StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
 }

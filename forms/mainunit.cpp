@@ -15,7 +15,6 @@
 #include "datunit.h"
 #include "files/maininput.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "marker.h"
 #include "memounit.h"
 #include "mixunit.h"
@@ -29,6 +28,7 @@
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "settings.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 #include "zbunit.h"
@@ -94,6 +94,7 @@ TMainForm::TMainForm(QWidget *parent)
     for (QLineEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         result->setFocusPolicy(Qt::ClickFocus);
     setFixedSize(440, 243 + menuBar()->sizeHint().height());
+    ConnectSettingsItems();
     ConnectHandlers();
     FormCreate();
 }
@@ -140,7 +141,6 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::FormCreate() {
     firstActivation_ = true;
     programDirectory_ = QDir::currentPath();
-    SetSettingsDirectory(platform::SettingsFolder(programDirectory_));
     SetDurationUnit(true);
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
@@ -148,45 +148,58 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ReadSettings() {
-    const files::IniFile ini = SettingsFile();
-    if (!ini.Exists()) {
-        // First run: no separators, elapsed labels now, calendar labels preferred.
-        Menu1Tzeichen->setChecked(false);
-        SetCalendarLabels(false);
-        Menu1Datum1->setChecked(true);
-        Menu1Zeitdauer1->setChecked(false);
-        Menu1LetzteEinstellung1->setChecked(false);
-        PositionenMerken->setChecked(false);
-        platform::CentreOnScreen(this);
-        return;
-    }
-    const QString options = QStringLiteral("Einstellungen");
-    Menu1Tzeichen->setChecked(ini.ReadBool(options, QStringLiteral("Trennzeichen"), false));
-    const bool calendar = ini.ReadBool(options, QStringLiteral("Beginn"), false);
-    const bool date = ini.ReadBool(options, QStringLiteral("Datum"), false);
-    const bool elapsed = ini.ReadBool(options, QStringLiteral("Zeitdauer"), false);
-    const bool last = ini.ReadBool(options, QStringLiteral("Letzte"), false);
-    PositionenMerken->setChecked(
-        ini.ReadBool(QStringLiteral("Ansicht"), QStringLiteral("SetPosition"), false));
-
+    Settings &settings = AppSettings();
+    settings.Load(platform::SettingsFolder(programDirectory_));
+    MirrorSettings();
     platform::CentreOnScreen(this);
-    if (PositionenMerken->isChecked()) {
-        const QString section = QStringLiteral("MainPos");
-        const int left = ini.ReadInteger(section, QStringLiteral("Left"), platform::Left(this));
-        const int top = ini.ReadInteger(section, QStringLiteral("Top"), platform::Top(this));
+    const files::StoredPlace *stored = settings.stored.Place(QStringLiteral("MainPos"));
+    if (settings.stored.exists && settings.rememberPositions && stored) {
+        const int left = stored->left.value_or(platform::Left(this));
+        const int top = stored->top.value_or(platform::Top(this));
         const QSize screen = platform::desktop().ScreenSize();
         if (left < screen.width() && top < screen.height()) platform::SetLeftTop(this, left, top);
     }
+}
 
-    // The preference decides the labels of this run; "Letzte" takes those of the last run.
-    const bool useCalendar = elapsed ? false : date ? true : last ? calendar : false;
-    Menu1Zeitdauer1->setChecked(elapsed || (!date && !last));
-    Menu1Datum1->setChecked(!elapsed && date);
-    Menu1LetzteEinstellung1->setChecked(!elapsed && !date && last);
-    SetCalendarLabels(useCalendar);
+// The settings items show the settings; picking one changes them.
+void TMainForm::MirrorSettings() {
+    const Settings &s = AppSettings();
+    Menu1Tzeichen->setChecked(s.thousands);
+    Menu1mTbeginn->setChecked(s.calendarLabels);
+    Menu1oTbeginn->setChecked(!s.calendarLabels);
+    Menu1Datum1->setChecked(s.preferDate);
+    Menu1Zeitdauer1->setChecked(s.preferElapsed);
+    Menu1LetzteEinstellung1->setChecked(s.preferLast);
+    PositionenMerken->setChecked(s.rememberPositions);
+    LaufzeitJahre->setChecked(s.unitYears);
+    LaufzeitMonate->setChecked(!s.unitYears);
+    Vordergrund->setChecked(s.stayOnTop);
+}
+
+void TMainForm::ConnectSettingsItems() {
+    const std::pair<QAction *, bool Settings::*> items[] = {
+        {Menu1Tzeichen, &Settings::thousands},
+        {Menu1mTbeginn, &Settings::calendarLabels},
+        {Menu1Datum1, &Settings::preferDate},
+        {Menu1Zeitdauer1, &Settings::preferElapsed},
+        {Menu1LetzteEinstellung1, &Settings::preferLast},
+        {PositionenMerken, &Settings::rememberPositions},
+        {LaufzeitJahre, &Settings::unitYears},
+        {Vordergrund, &Settings::stayOnTop},
+    };
+    for (auto [action, field] : items)
+        connect(action, &QAction::toggled, this,
+                [field = field](bool checked) { AppSettings().*field = checked; });
+    // The second item of each pair stands for the opposite value.
+    connect(Menu1oTbeginn, &QAction::toggled, this,
+            [](bool checked) { AppSettings().calendarLabels = !checked; });
+    connect(LaufzeitMonate, &QAction::toggled, this,
+            [](bool checked) { AppSettings().unitYears = !checked; });
+    SetSettingsMirror([this] { MirrorSettings(); });
 }
 
 void TMainForm::FormDestroy() {
+    SetSettingsMirror({});
     // Into the screen first; that is also where the window ends.
     const QSize screen = platform::desktop().ScreenSize();
     int left = platform::Left(this), top = platform::Top(this);
@@ -197,23 +210,8 @@ void TMainForm::FormDestroy() {
     if (top > screen.height() - platform::Height(this))
         top = screen.height() - platform::Height(this);
     platform::SetLeftTop(this, left, top);
-
-    if (Menu1Datum1->isChecked()) Menu1mTbeginn->setChecked(true);
-    if (Menu1Zeitdauer1->isChecked()) Menu1mTbeginn->setChecked(false);
-    const files::IniFile ini = SettingsFile();
-    const QString options = QStringLiteral("Einstellungen");
-    // A failed write ends this window's writing, silently.
-    (void)(ini.WriteInteger(QStringLiteral("MainPos"), QStringLiteral("Left"), left) &&
-           ini.WriteInteger(QStringLiteral("MainPos"), QStringLiteral("Top"), top) &&
-           ini.WriteString(QStringLiteral("Version"), QStringLiteral("FileVersion"),
-                           QStringLiteral("5.3.0.1")) &&
-           ini.WriteBool(options, QStringLiteral("Trennzeichen"), Menu1Tzeichen->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Beginn"), Menu1mTbeginn->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Datum"), Menu1Datum1->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Zeitdauer"), Menu1Zeitdauer1->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Letzte"), Menu1LetzteEinstellung1->isChecked()) &&
-           ini.WriteBool(QStringLiteral("Ansicht"), QStringLiteral("SetPosition"),
-                         PositionenMerken->isChecked()));
+    // The other windows have noted their places by now; the main window goes last.
+    AppSettings().Save(left, top);
 }
 
 void TMainForm::FormActivate() {
@@ -244,13 +242,11 @@ void TMainForm::SetMode(int index) {
 }
 
 void TMainForm::SetDurationUnit(bool years) {
-    LaufzeitJahre->setChecked(years);
-    LaufzeitMonate->setChecked(!years);
+    ChangeSettings([years](Settings &s) { s.unitYears = years; });
 }
 
 void TMainForm::SetCalendarLabels(bool calendar) {
-    Menu1mTbeginn->setChecked(calendar);
-    Menu1oTbeginn->setChecked(!calendar);
+    ChangeSettings([calendar](Settings &s) { s.calendarLabels = calendar; });
 }
 
 void TMainForm::ClearResults() {
@@ -629,16 +625,6 @@ bool TMainForm::ScheduleCurrent() const {
 
 std::string TMainForm::SummaryText() const {
     return MainSummary(ToStd(Edit1->text()), ToStd(Edit2->text()), ToStd(Edit3->text()));
-}
-
-bool ThousandsOption() {
-    const TMainForm *m = Forms().MainForm;
-    return m && m->Thousands();
-}
-
-bool DurationInYears() {
-    const TMainForm *m = Forms().MainForm;
-    return !m || m->UnitYears();
 }
 
 QString TMainForm::MainInputLine() const {

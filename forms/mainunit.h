@@ -5,6 +5,7 @@
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
+#include "settings.h"
 #include "ui_mainunit.h"
 
 #include <QMainWindow>
@@ -22,10 +23,10 @@ class TMainForm : public platform::Form<QMainWindow>,
     int Mode() const;
     void SetMode(int index);
     tilgora::MainMode CurrentMode() const;
-    bool Thousands() const { return Menu1Tzeichen->isChecked(); }
-    bool UnitYears() const { return LaufzeitJahre->isChecked(); }
+    bool Thousands() const { return AppSettings().thousands; }
+    bool UnitYears() const { return AppSettings().unitYears; }
     std::size_t QueriedMonths() const;
-    bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
+    bool CalendarLabels() const { return AppSettings().calendarLabels; }
     // The time column of the main schedule, which every schedule of a single loan shares:
     // how rows are labelled, the counters of the first row and the column's header.
     struct TimeColumn {
@@ -82,6 +83,8 @@ class TMainForm : public platform::Form<QMainWindow>,
     void FormCreate();
     void FormDestroy();
     void ReadSettings();
+    void MirrorSettings();
+    void ConnectSettingsItems();
     void ConnectHandlers();
     void SetDurationUnit(bool years);
     void SetCalendarLabels(bool calendar);

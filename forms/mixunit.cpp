@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "settings.h"
 #include "tableunit.h"
 
 #include <QCloseEvent>
@@ -283,8 +284,7 @@ void TMixForm::CalcButtonClick() {
 void TMixForm::ShowResults() {
     if (!calculated_) return;
     const Calculated &c = *calculated_;
-    const MixTexts texts =
-        MixResultTexts(c.parts, c.result, c.scenarios, Forms().MainForm->Thousands());
+    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     FillGrid(ResultGrid, texts.results);
     FillGrid(ScenarioGrid, texts.scenarios);
     TotalLabel->setText(ToQ(texts.total));
@@ -296,7 +296,7 @@ void TMixForm::TableButtonClick() {
     const Calculated &c = *calculated_;
     const TMainForm *m = Forms().MainForm;
     const TMainForm::TimeColumn time = m->ScheduleTimeColumn();
-    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, m->Thousands());
+    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     scheduleCurrent_ = true;
@@ -307,7 +307,7 @@ void TMixForm::TableButtonClick() {
 
 std::string TMixForm::SummaryText() const {
     if (!calculated_) return {};
-    return MixSummary(calculated_->parts, calculated_->deltas, Forms().MainForm->Thousands());
+    return MixSummary(calculated_->parts, calculated_->deltas, AppSettings().thousands);
 }
 
 void TMixForm::SaveButtonClick() {

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "settings.h"
 #include "tableunit.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ void Tell(const std::string &text) {
 }
 
 bool Thousands() {
-    return Forms().MainForm->Thousands();
+    return AppSettings().thousands;
 }
 
 // Fills a read-only grid; every column but the first holds numbers.

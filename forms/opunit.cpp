@@ -6,6 +6,7 @@
 #include "platform/radio.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 
 using platform::ToQ;
 using platform::ToStd;
@@ -37,13 +38,13 @@ TOpForm::TOpForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kF
 }
 
 void TOpForm::FormActivate() {
-    const TMainForm *m = Forms().MainForm;
-    separatorsBefore_ = m->Thousands();
+    const Settings &s = AppSettings();
+    separatorsBefore_ = s.thousands;
     CheckBox1->setChecked(separatorsBefore_);
     int item = -1;
-    if (m->Menu1Datum1->isChecked()) item = 0;
-    if (m->Menu1Zeitdauer1->isChecked()) item = 1;
-    if (m->Menu1LetzteEinstellung1->isChecked()) item = 2;
+    if (s.preferDate) item = 0;
+    if (s.preferElapsed) item = 1;
+    if (s.preferLast) item = 2;
     platform::SetRadioIndex(RadioGroup1, item);
     OKButton->setFocus();
 }
@@ -59,7 +60,7 @@ void TOpForm::CancelButtonClick() {
 }
 
 void TOpForm::OKButtonClick() {
-    Forms().MainForm->Menu1Tzeichen->setChecked(CheckBox1->isChecked());
+    ChangeSettings([on = CheckBox1->isChecked()](Settings &s) { s.thousands = on; });
     RewriteAmounts();
     ApplyTimePreference();
     accept();
@@ -69,7 +70,7 @@ void TOpForm::OKButtonClick() {
 // belong to them, so the calculation marker is put back (the schedule stays out of date).
 void TOpForm::RewriteAmounts() {
     TMainForm *m = Forms().MainForm;
-    const bool separators = m->Thousands();
+    const bool separators = AppSettings().thousands;
     if (!m->Edit1->text().isEmpty()) {
         const QString calcMarker = m->MLabel1->text();
         const bool exchangeEnabled = m->Kopieren1->isEnabled();
@@ -91,13 +92,11 @@ void TOpForm::RewriteAmounts() {
 }
 
 void TOpForm::ApplyTimePreference() {
-    TMainForm *m = Forms().MainForm;
     const int item = platform::RadioIndex(RadioGroup1);
-    m->Menu1Datum1->setChecked(item == 0);
-    m->Menu1Zeitdauer1->setChecked(item == 1 || item == -1);
-    m->Menu1LetzteEinstellung1->setChecked(item == 2);
-    if (item == 0 || item == 1 || item == -1) {
-        m->Menu1mTbeginn->setChecked(item == 0);
-        m->Menu1oTbeginn->setChecked(item != 0);
-    }
+    ChangeSettings([item](Settings &s) {
+        s.preferDate = item == 0;
+        s.preferElapsed = item == 1 || item == -1;
+        s.preferLast = item == 2;
+        if (item != 2) s.calendarLabels = item == 0;
+    });
 }

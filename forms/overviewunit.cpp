@@ -10,6 +10,7 @@
 #include "positions.h"
 #include "registry.h"
 #include "scheduleproducer.h"
+#include "settings.h"
 #include "tableunit.h"
 
 #include <QApplication>
@@ -238,7 +239,7 @@ void TOverviewForm::TableFilled() {
             // asked; the overview shows the schedule without the inputs.
         }
     }
-    const bool thousands = Forms().MainForm && Forms().MainForm->Thousands();
+    const bool thousands = AppSettings().thousands;
     ShowSchedule(table->windowTitle(), table->StringGrid1->Cells(0, 0), table->ShownSchedule(),
                  summary, thousands);
 }

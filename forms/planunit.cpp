@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "settings.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 
@@ -114,7 +115,7 @@ void TPlanForm::CloseButtonClick() {
 }
 
 bool TPlanForm::DateMode() {
-    return Forms().MainForm->CalendarLabels();
+    return AppSettings().calendarLabels;
 }
 
 StartDate TPlanForm::StartOfLoan() {
@@ -164,7 +165,7 @@ bool TPlanForm::RowMarked(int row) const {
 }
 
 void TPlanForm::ShowItems() {
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     const int selected = SelectedRow();
     const QSignalBlocker block(PlanGrid);
     PlanGrid->setRowCount(int(items_.size()));
@@ -203,7 +204,7 @@ void TPlanForm::PlanGridSelect() {
     KindBox->setCurrentIndex(item.kind == PlanKind::Yearly ? 1 : 0);
     FirstEdit->SetText(ToQ(PlanMonthText(item.first)));
     LastEdit->SetText(item.last ? ToQ(PlanMonthText(*item.last)) : QString());
-    AmountEdit->SetText(ToQ(FormatAmount(item.amount, Forms().MainForm->Thousands())));
+    AmountEdit->SetText(ToQ(FormatAmount(item.amount, AppSettings().thousands)));
 }
 
 std::optional<PlanItem> TPlanForm::EnteredItem() {
@@ -287,7 +288,7 @@ void TPlanForm::CalcButtonClick() {
     if (RepaymentOutOfRange(repayment)) return ShowMessage(MsgRepaymentOutOfRange());
     if (SumOutOfRange(rate, repayment)) return ShowMessage(MsgSumOutOfRange());
     const MainMode mode = m->CurrentMode();
-    if (!m->UnitYears() && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
+    if (!AppSettings().unitYears && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;
 
@@ -298,7 +299,7 @@ void TPlanForm::CalcButtonClick() {
     c.items = items_;
     c.limit = limit;
     const bool dateMode = DateMode();
-    c.labels = m->Menu1oTbeginn->isChecked() ? LabelKind::Elapsed : LabelKind::Calendar;
+    c.labels = !AppSettings().calendarLabels ? LabelKind::Elapsed : LabelKind::Calendar;
     // Months given as month and year count from the start date, whichever labels are on.
     const bool anyCalendar = std::any_of(items_.begin(), items_.end(),
                                          [](const PlanItem &i) { return i.first.calendar; });
@@ -307,7 +308,7 @@ void TPlanForm::CalcButtonClick() {
         const PlanEntry entry = ToLoanMonths(items_[k], c.start);
         if (entry.first < 1) {
             PlanGrid->selectRow(int(k));
-            return Tell("Der Eintrag „" + PlanItemText(items_[k], m->Thousands()) +
+            return Tell("Der Eintrag „" + PlanItemText(items_[k], AppSettings().thousands) +
                         "“ liegt vor dem Tilgungsbeginn; bitte ändern oder entfernen.");
         }
         c.entries.push_back(entry);
@@ -316,7 +317,7 @@ void TPlanForm::CalcButtonClick() {
     const PlanResult with = CalcSpecialRepaymentPlan(A, c.rate, c.repayment, c.entries, L);
     const PlanResult without = CalcSpecialRepaymentPlan(A, c.rate, c.repayment, {}, L);
 
-    const bool sep = m->Thousands();
+    const bool sep = AppSettings().thousands;
     auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
     auto write = [&](platform::TEdit *const fields[5], const SpecialRepaymentResult &r) {
         fields[0]->SetText(money(r.instalment));
@@ -369,7 +370,7 @@ void TPlanForm::TableButtonClick() {
 std::string TPlanForm::SummaryText() const {
     if (!calculated_) return {};
     const Calculated &c = *calculated_;
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     std::vector<std::string> entries;
     for (const PlanItem &item : c.items)
         entries.push_back(PlanItemText(item, sep));

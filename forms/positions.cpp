@@ -4,17 +4,10 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "registry.h"
-
-namespace {
-QString g_settingsDirectory;
-}
-
-void SetSettingsDirectory(const QString &directory) {
-    g_settingsDirectory = directory;
-}
+#include "settings.h"
 
 files::IniFile SettingsFile() {
-    return files::IniFile(g_settingsDirectory + QStringLiteral("/tilgora.ini"));
+    return files::IniFile(AppSettings().Path());
 }
 
 namespace {
@@ -27,28 +20,26 @@ void Place(QWidget *window, Placement fallback) {
 } // namespace
 
 void RestoreWindowPosition(QWidget *window, const QString &section, Placement fallback) {
-    const files::IniFile ini = SettingsFile();
-    if (!ini.Exists() || !Forms().MainForm->PositionenMerken->isChecked()) {
+    const Settings &settings = AppSettings();
+    const files::StoredPlace *stored = settings.stored.Place(section);
+    if (!settings.stored.exists || !settings.rememberPositions || !stored) {
         Place(window, fallback);
         return;
     }
-    const int left = ini.ReadInteger(section, QStringLiteral("Left"), platform::Left(window));
+    // Applied one by one, each missing value taking the window's present one.
+    const int left = stored->left.value_or(platform::Left(window));
     platform::SetLeftTop(window, left, platform::Top(window));
-    const int top = ini.ReadInteger(section, QStringLiteral("Top"), platform::Top(window));
+    const int top = stored->top.value_or(platform::Top(window));
     platform::SetLeftTop(window, left, top);
-    const int width = ini.ReadInteger(section, QStringLiteral("Width"), platform::Width(window));
+    const int width = stored->width.value_or(platform::Width(window));
     platform::SetOuterSize(window, width, platform::Height(window));
-    const int height = ini.ReadInteger(section, QStringLiteral("Height"), platform::Height(window));
+    const int height = stored->height.value_or(platform::Height(window));
     platform::SetOuterSize(window, width, height);
     const QSize screen = platform::desktop().ScreenSize();
     if (left >= screen.width() || top >= screen.height()) Place(window, fallback);
 }
 
 void SaveWindowPosition(const QWidget *window, const QString &section) {
-    const files::IniFile ini = SettingsFile();
-    const int values[] = {platform::Left(window), platform::Top(window), platform::Width(window),
-                          platform::Height(window)};
-    const char *keys[] = {"Left", "Top", "Width", "Height"};
-    for (int i = 0; i < 4; ++i)
-        if (!ini.WriteInteger(section, QLatin1String(keys[i]), values[i])) return;
+    AppSettings().closedPlaces.push_back({section, platform::Left(window), platform::Top(window),
+                                          platform::Width(window), platform::Height(window)});
 }

@@ -8,14 +8,13 @@ class QWidget;
 
 enum class Placement { CentredOnScreen, CentredOverMainWindow };
 
-// The settings file in the program's working directory at start, which the main window
-// records when it is created.
-void SetSettingsDirectory(const QString &directory);
+// The settings file in the program's working directory at start.
 files::IniFile SettingsFile();
 
-// At creation: the stored Left, Top, Width, Height when the file exists and
-// "Fensterpositionen merken" is checked (back to the fallback placement when the stored
+// At creation: the Left, Top, Width, Height read at start when the file existed and
+// "Fensterpositionen merken" is on (back to the fallback placement when the stored
 // corner lies beyond the screen); otherwise the fallback placement and the design size.
 void RestoreWindowPosition(QWidget *window, const QString &section, Placement fallback);
-// At the end: Left, Top, Width, Height as they are; a failed write skips the rest.
+// At the end: Left, Top, Width, Height as they are, noted for the settings file, which
+// the main window writes last.
 void SaveWindowPosition(const QWidget *window, const QString &section);

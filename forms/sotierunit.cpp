@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 
@@ -69,7 +70,7 @@ void TSotiErForm::CalcButtonClick() {
     if (RepaymentOutOfRange(repaymentRate) || SumOutOfRange(rate, repaymentRate))
         return Refuse(Edit9);
     const TMainForm *m = Forms().MainForm;
-    if (!m->UnitYears() && m->CurrentMode().IsTermEntered())
+    if (!AppSettings().unitYears && m->CurrentMode().IsTermEntered())
         return platform::ShowMessage(MsgNeedTermInYears());
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
@@ -92,8 +93,7 @@ void TSotiErForm::TableButtonClick() {
     table->StringGrid1->SetRowSelectOptions();
     SLabel2->clear();
 
-    const TMainForm *m = Forms().MainForm;
-    const bool dateMode = m->CalendarLabels();
+    const bool dateMode = AppSettings().calendarLabels;
     std::int64_t year = 0;
     std::optional<std::int32_t> startMonth;
     if (dateMode) {

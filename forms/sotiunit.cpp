@@ -9,6 +9,7 @@
 #include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 #include "sotierunit.h"
 
 #include <QShowEvent>
@@ -85,7 +86,7 @@ std::int32_t TSotiForm::TermLimit() {
 void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,
                                      std::int32_t termYears) {
     std::optional<std::int32_t> startMonth;
-    if (Forms().MainForm->CalendarLabels()) startMonth = Forms().DatForm->StartMonth();
+    if (AppSettings().calendarLabels) startMonth = Forms().DatForm->StartMonth();
     const SpecialRepaymentResult result =
         tilgora::CalcSpecialRepayment(amount, rate, repayment, special, termYears, startMonth);
     WriteResults(amount, rate, repayment, special, result);
@@ -101,7 +102,7 @@ void TSotiForm::ClearResultFields() {
 void TSotiForm::WriteResults(double amount, double rate, double repayment, double special,
                              const SpecialRepaymentResult &result) {
     TSotiErForm *e = Forms().SotiErForm;
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
     ClearResultFields();
     e->Edit3->SetText(ToQ(TermText(result.months, result.years)));

@@ -4,13 +4,13 @@
 #include "core/numbers.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "memounit.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
+#include "settings.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -98,7 +98,7 @@ void TTableForm::Fill(const QString &caption, const QString &marker, const QStri
     Show();
     if (wasActive) RunActivate();
     StringGrid1->BeginUpdate();
-    const bool sep = ThousandsOption();
+    const bool sep = AppSettings().thousands;
     std::vector<bool> marked;
     if (markBookedRows) marked.assign(std::size_t(months) + 2, false);
     for (int r = 0; r < months; ++r) {
@@ -122,7 +122,7 @@ void TTableForm::SelectRow(int row) {
 }
 
 void TTableForm::Gehezu1Click() {
-    const bool years = DurationInYears();
+    const bool years = AppSettings().unitYears;
     const QString prompt =
         years ? QStringLiteral("Laufzeit in Jahren:") : QStringLiteral("Laufzeit in Monaten:");
     const std::optional<QString> answer =

@@ -18,6 +18,7 @@
 #include "platform/radio.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 #include "tableunit.h"
 #include "zusunit.h"
 
@@ -232,7 +233,7 @@ void TZBForm::ClearAllFields() {
 
 void TZBForm::CalcPhases() {
     TZusForm *dialog = Forms().ZusForm;
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     if (!Filled(Edit1)) {
         Edit1->setFocus();
         return;
@@ -285,7 +286,7 @@ void TZBForm::CalcPhases() {
         if (!Filled(needed)) return;
     ZBLabel1->clear();
     setup.mode = ModeOf(dialog);
-    setup.dateMode = Forms().MainForm->CalendarLabels();
+    setup.dateMode = AppSettings().calendarLabels;
     if (setup.mode == SpecialMode::Yearly && setup.dateMode)
         setup.startMonth = Forms().DatForm->StartMonth();
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
@@ -342,7 +343,7 @@ void TZBForm::TableButtonClick() {
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     ZBLabel2->clear();
-    const bool dateMode = Forms().MainForm->CalendarLabels();
+    const bool dateMode = AppSettings().calendarLabels;
     std::int32_t month = 1, year = 0;
     if (dateMode) {
         month = Forms().DatForm->StartMonth();
@@ -482,7 +483,7 @@ void TZBForm::ExportButtonClick() {
     const TDatForm *dates = Forms().DatForm;
     const TZusForm *dialog = Forms().ZusForm;
     files::PhaseFileRecord record;
-    if (Forms().MainForm->CalendarLabels()) {
+    if (AppSettings().calendarLabels) {
         record.startYear = dates->ComboBox2->currentText();
         record.startMonth = dates->ComboBox1->currentText();
     }
@@ -528,14 +529,12 @@ void TZBForm::ImportButtonClick() {
     const files::PhaseFileRecord &r = *record;
     TZusForm *dialog = Forms().ZusForm;
     try {
-        TMainForm *main = Forms().MainForm;
         bool dateValid = false;
         if (!r.startYear.isEmpty() && !r.startMonth.isEmpty()) {
             const std::int32_t month = ParseWholeNumber(ToStd(r.startMonth));
             dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(r.startYear)) >= 1980;
         }
-        main->Menu1mTbeginn->setChecked(dateValid);
-        main->Menu1oTbeginn->setChecked(!dateValid);
+        ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {
             Forms().DatForm->ComboBox2->setEditText(r.startYear);
             Forms().DatForm->ComboBox1->setEditText(r.startMonth);
