@@ -69,15 +69,15 @@ void TCmpForm1::ActivateForm() {
         StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c]));
     StringGrid1->selectionModel()->clear();
 
-    TMainForm *main = Forms().MainForm;
-    if (main->Edit1->text().isEmpty() || main->Edit2->text().isEmpty()) {
+    const MainInputs entered = Forms().MainForm->Inputs();
+    if (entered.AmountOrRateEmpty()) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
         return;
     }
-    const double P = StrippedAmount(main->Edit1);
-    const ext r = ParseNumber(ToStd(main->Edit2->text()));
-    if (AmountOutOfRange(P) || RateOutOfRange(r)) {
+    const CheckedInputs checked = CheckAfterConverting(entered, AmountRule::AlwaysStripped, false);
+    const ext r = checked.rate;
+    if (checked.fault != InputFault::None) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
         return;
@@ -98,7 +98,7 @@ void TCmpForm1::ActivateForm() {
 }
 
 void TCmpForm1::ResetFilterDefaults() {
-    const ext rate = ParseNumber(ToStd(Forms().MainForm->Edit2->text()));
+    const ext rate = Forms().MainForm->Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     TFilterForm *filter = Forms().FilterForm;
     filter->Edit1->SetText(QString::number(minRepayment_));
@@ -145,9 +145,9 @@ void TCmpForm1::CalcComparison() {
     StringGrid1->SetRowCount(rows);
     ClearGrid();
 
-    TMainForm *main = Forms().MainForm;
-    const double P = StrippedAmount(main->Edit1);
-    const double r = double(ParseNumber(ToStd(main->Edit2->text())));
+    const MainInputs entered = Forms().MainForm->Inputs();
+    const double P = entered.Amount(AmountRule::AlwaysStripped);
+    const double r = double(entered.Rate());
     const bool sep = AppSettings().thousands;
     const std::vector<ComparisonRow> results =
         tilgora::CalcComparison(P, r, tmin, tmax, step, rows - 1);

@@ -8,6 +8,7 @@
 #include "cmpunit2.h"
 #include "core/annuity.h"
 #include "core/limits.h"
+#include "core/maininputs.h"
 #include "core/messages.h"
 #include "core/schedule.h"
 #include "core/scramble.h"
@@ -68,6 +69,15 @@ constexpr char32_t kReadme4[] = {
     U'\x6b', U'\x6e', U'\x6e', U'\x67', U'\x81', U'\x75', U'\x70', U'\x5b', U'\x22',
     U'\x7a', U'\x64', U'\x6f', U'\x25', U'\x70', U'\x70', U'\x23', U'\x7f', U'\x77',
     U'\xf8', U'\x6f', U'\x68', U'\x72', U'\x25', U'\x67', U'\x70', U'\x56'};
+
+// An amount shown in the main window, read with its dots removed whatever the
+// option was, written back in the format of the option now set. An entry beyond the
+// amount bound stays as typed; the calculation refuses it.
+void Rewrite(platform::TEdit *field, bool separators) {
+    const double value = double(tilgora::ParseNumber(tilgora::StripDots(ToStd(field->text()))));
+    if (tilgora::AmountBeyondBound(value)) return;
+    field->SetText(ToQ(tilgora::FormatAmount(value, separators)));
+}
 
 QString TermCaption(bool years) {
     return years ? QStringLiteral("Laufzeit (Jahre)") : QStringLiteral("Laufzeit (Monate)");
@@ -295,16 +305,17 @@ std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
         Refuse(field);
         return std::nullopt;
     };
-    in.P = double(ReadAmountField(ToStd(Edit1->text()), sep));
+    const MainInputs entered = Inputs();
+    in.P = entered.Amount(AmountRule::ByOption);
     if (AmountOutOfRange(in.P)) return refuse(Edit1);
     Edit1->SetText(ToQ(FormatAmount(in.P, sep)));
-    in.Z = double(ParseNumber(ToStd(Edit2->text())));
+    in.Z = double(entered.Rate());
     if (RateOutOfRange(in.Z)) {
         ShowMessage(MsgRateOutOfRange());
         return refuse(Edit2);
     }
     if (in.mode.IsRepaymentEntered()) {
-        in.T = double(ParseNumber(ToStd(Edit3->text())));
+        in.T = double(entered.Repayment());
         if (RepaymentOutOfRange(in.T)) {
             ShowMessage(MsgRepaymentOutOfRange());
             return refuse(Edit3);
@@ -314,10 +325,10 @@ std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
             return refuse(Edit3);
         }
     } else if (in.mode == MainMode::TermGiven) {
-        in.N = ParseWholeNumber(ToStd(Edit4->text()));
+        in.N = ParseWholeNumber(entered.term);
         if (in.N < 1) return refuse(Edit4);
     } else {
-        in.R = double(ReadAmountField(ToStd(Edit4->text()), sep));
+        in.R = double(ReadAmountField(entered.term, sep));
         if (in.R > 0.95L * in.P || in.R < 0.01L) return refuse(Edit4);
         Edit4->SetText(ToQ(FormatAmount(in.R, sep)));
     }
@@ -447,6 +458,30 @@ void TMainForm::SwitchDurationUnit(bool years) {
     }
 }
 
+// A rewrite that changes Edit1 or Edit4 marks the inputs as changed; the results still
+// belong to them, so the calculation marker is put back (the schedule stays out of date).
+void TMainForm::RewriteAmounts() {
+    const bool separators = AppSettings().thousands;
+    if (!Edit1->text().isEmpty()) {
+        const QString calcMarker = MLabel1->text();
+        const bool exchangeEnabled = Kopieren1->isEnabled();
+        Rewrite(Edit1, separators);
+        MLabel1->setText(calcMarker);
+        Kopieren1->setEnabled(exchangeEnabled);
+        Export1->setEnabled(exchangeEnabled);
+    }
+    if (CurrentMode() == MainMode::InstalmentGiven && !Edit4->text().isEmpty()) {
+        const QString calcMarker = MLabel1->text();
+        Rewrite(Edit4, separators);
+        MLabel1->setText(calcMarker);
+    }
+    if (!Edit5->text().isEmpty()) {
+        for (platform::TEdit *result : {Edit5, Edit7, Edit8, Edit9})
+            Rewrite(result, separators);
+        if (!Edit10->text().isEmpty()) Rewrite(Edit10, separators);
+    }
+}
+
 void TMainForm::Optionen1Click() {
     auto *dialog = new TOpForm(this);
     platform::CentreOver(dialog, this);
@@ -473,48 +508,31 @@ void TMainForm::VordergrundClick() {
     if (visible) show();
 }
 
-bool TMainForm::CheckAmountAndRate() {
-    const double P = StrippedAmount(Edit1);
-    if (AmountOutOfRange(P)) {
-        ShowMessage(MsgAmountOutOfRange());
-        return false;
-    }
-    const ext Z = ParseNumber(ToStd(Edit2->text()));
-    if (RateOutOfRange(Z)) {
-        ShowMessage(MsgRateOutOfRange());
-        return false;
-    }
-    return true;
-}
-
-bool TMainForm::CheckRepayment() {
-    const ext T = ParseNumber(ToStd(Edit3->text()));
-    if (RepaymentOutOfRange(T)) {
-        ShowMessage(MsgRepaymentOutOfRange());
-        return false;
-    }
-    if (SumOutOfRange(ParseNumber(ToStd(Edit2->text())), T)) {
-        ShowMessage(MsgSumOutOfRange());
+// The checks of the commands that take the main inputs into another window: the amount
+// stripped of dots whatever the option says, a message for the first value out of range.
+bool TMainForm::CheckForOtherWindow(bool withRepayment) {
+    const CheckedInputs c = CheckInFieldOrder(Inputs(), AmountRule::AlwaysStripped, withRepayment);
+    if (const std::optional<Message> message = FaultMessage(c.fault)) {
+        ShowMessage(*message);
         return false;
     }
     return true;
 }
 
 void TMainForm::Tilgungsvergleich1Click() {
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
-        return ShowMessage(MsgNeedAmountAndRate());
-    if (!CheckAmountAndRate()) return;
+    if (Inputs().AmountOrRateEmpty()) return ShowMessage(MsgNeedAmountAndRate());
+    if (!CheckForOtherWindow(false)) return;
     Forms().CmpForm1->Label1->setText(QStringLiteral("NeuRechn1"));
     Forms().CmpForm1->Show();
 }
 
 // Empty main inputs or out-of-range values end the command with a message.
 bool TMainForm::CheckMainInputs() {
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
+    if (Inputs().AnyEmpty()) {
         ShowMessage(MsgNeedAmountRateRepayment());
         return false;
     }
-    return CheckAmountAndRate() && CheckRepayment();
+    return CheckForOtherWindow(true);
 }
 
 void TMainForm::Zinsverrechnung1Click() {
@@ -567,25 +585,19 @@ void TMainForm::TableButtonClick() {
         return;
     }
     if (IsModifiedMarker(MLabel1)) return;
-    const bool sep = Thousands();
-    const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (AmountOutOfRange(P)) return;
-    const ext enteredRate = ParseNumber(ToStd(Edit2->text()));
-    if (RateOutOfRange(enteredRate)) return;
-    const ext enteredRepayment = ParseNumber(ToStd(Edit3->text()));
-    if (RepaymentOutOfRange(enteredRepayment)) return;
-    if (SumOutOfRange(enteredRate, enteredRepayment)) return;
+    const CheckedInputs checked = CheckInFieldOrder(Inputs(), AmountRule::ByOption, true);
+    if (checked.fault != InputFault::None) return;
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     MLabel2->clear();
     const TimeColumn time = ScheduleTimeColumn();
     MainScheduleInput in;
-    in.amount = P;
+    in.amount = checked.amount;
     in.startMonth = time.startMonth;
     in.startYear = time.startYear;
-    in.rate = double(ParseNumber(ToStd(Edit2->text())));
-    in.repayment = double(ParseNumber(ToStd(Edit3->text())));
+    in.rate = double(checked.rate);
+    in.repayment = double(checked.repayment);
     in.labels = time.labels;
     Schedule schedule = MainSchedule(in);
     if (CurrentMode() == MainMode::TermQuery) schedule.fixedMonths = QueriedMonths();
@@ -621,6 +633,16 @@ std::size_t TMainForm::QueriedMonths() const {
 
 bool TMainForm::ScheduleCurrent() const {
     return MLabel1->text().isEmpty() && MLabel2->text().isEmpty();
+}
+
+MainInputs TMainForm::Inputs() const {
+    MainInputs in;
+    in.amount = ToStd(Edit1->text());
+    in.rate = ToStd(Edit2->text());
+    in.repayment = ToStd(Edit3->text());
+    in.term = ToStd(Edit4->text());
+    in.thousands = Thousands();
+    return in;
 }
 
 std::string TMainForm::SummaryText() const {

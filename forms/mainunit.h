@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/annuity.h"
+#include "core/maininputs.h"
 #include "core/mainmode.h"
 #include "platform/edit.h"
 #include "platform/form.h"
@@ -36,11 +37,16 @@ class TMainForm : public platform::Form<QMainWindow>,
         QString header;
     };
     TimeColumn ScheduleTimeColumn() const;
+    // The texts of amount, rate, repayment rate and term, as other windows read them.
+    tilgora::MainInputs Inputs() const;
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;
 
     // The working directory at start: folder of the settings file and the readme.
     QString ProgramDirectory() const { return programDirectory_; }
+
+    // The amounts shown, rewritten in the separator format now set; the results stay valid.
+    void RewriteAmounts();
 
     void CalcButtonClick();
     void RadioGroup1Click();
@@ -90,8 +96,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     void SetCalendarLabels(bool calendar);
     // The checks shared by the commands that open the comparison and special repayment
     // windows; false after a message.
-    bool CheckAmountAndRate();
-    bool CheckRepayment();
+    bool CheckForOtherWindow(bool withRepayment);
     bool CheckMainInputs();
     void SwitchDurationUnit(bool years);
     void ClearResults();

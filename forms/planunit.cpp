@@ -278,15 +278,12 @@ bool TPlanForm::ReadLimit(std::optional<double> &percent) {
 
 void TPlanForm::CalcButtonClick() {
     const TMainForm *m = Forms().MainForm;
-    if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
-        return ShowMessage(MsgNeedAmountRateRepayment());
-    const double A = StrippedAmount(m->Edit1);
-    if (AmountOutOfRange(A)) return ShowMessage(MsgAmountOutOfRange());
-    const ext rate = FieldNumber(m->Edit2);
-    if (RateOutOfRange(rate)) return ShowMessage(MsgRateOutOfRange());
-    const ext repayment = FieldNumber(m->Edit3);
-    if (RepaymentOutOfRange(repayment)) return ShowMessage(MsgRepaymentOutOfRange());
-    if (SumOutOfRange(rate, repayment)) return ShowMessage(MsgSumOutOfRange());
+    const MainInputs entered = m->Inputs();
+    if (entered.AnyEmpty()) return ShowMessage(MsgNeedAmountRateRepayment());
+    const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
+    if (const std::optional<Message> message = FaultMessage(checked.fault))
+        return ShowMessage(*message);
+    const double A = checked.amount;
     const MainMode mode = m->CurrentMode();
     if (!AppSettings().unitYears && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     std::optional<double> limit;
@@ -294,8 +291,8 @@ void TPlanForm::CalcButtonClick() {
 
     Calculated c;
     c.amount = A;
-    c.rate = double(rate);
-    c.repayment = double(repayment);
+    c.rate = double(checked.rate);
+    c.repayment = double(checked.repayment);
     c.items = items_;
     c.limit = limit;
     const bool dateMode = DateMode();

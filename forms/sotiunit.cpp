@@ -53,15 +53,11 @@ void TSotiForm::BerechnenClick() {
         Edit1->setFocus();
         return;
     }
-    const TMainForm *m = Forms().MainForm;
-    if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
-        return;
-    const double A = StrippedAmount(m->Edit1);
-    if (AmountOutOfRange(A)) return;
-    const ext rate = FieldNumber(m->Edit2);
-    if (RateOutOfRange(rate)) return;
-    const ext repayment = FieldNumber(m->Edit3);
-    if (RepaymentOutOfRange(repayment) || SumOutOfRange(rate, repayment)) return;
+    const MainInputs entered = Forms().MainForm->Inputs();
+    if (entered.AnyEmpty()) return;
+    const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
+    if (checked.fault != InputFault::None) return;
+    const double A = checked.amount;
 
     const double S = StrippedAmount(Edit1);
     if (0.95L * A < S || S < 0) {
@@ -70,16 +66,14 @@ void TSotiForm::BerechnenClick() {
         return;
     }
     Edit1->SetText(ToQ(FormatPlainAmount(S)));
-    const double r = double(FieldNumber(m->Edit2));
-    const double t = double(FieldNumber(m->Edit3));
-    CalcSpecialRepayment(A, r, t, S, TermLimit());
+    CalcSpecialRepayment(A, double(checked.rate), double(checked.repayment), S, TermLimit());
     Forms().SotiErForm->Show();
     BeendenClick();
 }
 
 std::int32_t TSotiForm::TermLimit() {
     const TMainForm *m = Forms().MainForm;
-    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(ToStd(m->Edit4->text()));
+    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(m->Inputs().term);
     return 10000; // in effect no limit
 }
 
