@@ -60,8 +60,13 @@ void TCmpForm1::FormDestroy() {
 }
 
 void TCmpForm1::FormActivate() {
-    if (Label1->text() == kMarker) ResetFilterDefaults();
+    if (recalculate_) ResetFilterDefaults();
     ActivateForm();
+}
+
+void TCmpForm1::SetRecalculate(bool on) {
+    recalculate_ = on;
+    Label1->setText(on ? kMarker : QString());
 }
 
 void TCmpForm1::ActivateForm() {
@@ -85,14 +90,14 @@ void TCmpForm1::ActivateForm() {
     Neuberechnen1->setEnabled(true);
     Filter1->setEnabled(false);
     // The rate was lowered below what the range allows: back to the defaults, no computation.
-    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Edit1->text())), r)) {
+    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Inputs().from)), r)) {
         ResetFilterDefaults();
         return;
     }
-    if (Label1->text() == kMarker) {
+    if (recalculate_) {
         ClearGrid();
         Filter1->setEnabled(true);
-        Label1->clear();
+        SetRecalculate(false);
         CalcComparison();
     }
 }
@@ -107,7 +112,7 @@ void TCmpForm1::ResetFilterDefaults() {
 }
 
 void TCmpForm1::Neuberechnen1Click() {
-    Label1->setText(kMarker);
+    SetRecalculate(true);
     ActivateForm();
 }
 
@@ -117,10 +122,8 @@ void TCmpForm1::Filter1Click() {
     platform::CentreOver(filter, this);
     platform::desktop().RunModal(filter);
     ReturnFromModal();
-    if (filter->Edit1->text().isEmpty() || filter->Edit2->text().isEmpty() ||
-        filter->Edit3->text().isEmpty())
-        return;
-    Label1->setText(kMarker);
+    if (filter->Inputs().AnyEmpty()) return;
+    SetRecalculate(true);
     ActivateForm();
 }
 
@@ -138,9 +141,10 @@ void TCmpForm1::ClearGrid() {
 
 void TCmpForm1::CalcComparison() {
     TFilterForm *filter = Forms().FilterForm;
-    const double tmin = double(ParseNumber(ToStd(filter->Edit1->text())));
-    const double tmax = double(ParseNumber(ToStd(filter->Edit2->text())));
-    const double step = double(ParseNumber(ToStd(filter->Edit3->text())));
+    const TFilterForm::Range range = filter->Inputs();
+    const double tmin = double(ParseNumber(ToStd(range.from)));
+    const double tmax = double(ParseNumber(ToStd(range.to)));
+    const double step = double(ParseNumber(ToStd(range.step)));
     const std::int32_t rows = ComparisonGridRows(tmin, tmax, step);
     StringGrid1->SetRowCount(rows);
     ClearGrid();

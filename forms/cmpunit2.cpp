@@ -79,6 +79,11 @@ void TCmpForm2::FormActivate() {
     ActivateForm();
 }
 
+void TCmpForm2::SetRecalculate(bool on) {
+    recalculate_ = on;
+    Label1->setText(on ? kMarker : QString());
+}
+
 void TCmpForm2::ActivateForm() {
     for (int c = 1; c <= 9; ++c)
         StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c - 1]));
@@ -98,10 +103,10 @@ void TCmpForm2::ActivateForm() {
     }
     Neuberechnen1->setEnabled(true);
     Laufzeitabfrage1->setEnabled(false);
-    if (Label1->text() == kMarker) {
+    if (recalculate_) {
         ClearGrid();
         Laufzeitabfrage1->setEnabled(true);
-        Label1->clear();
+        SetRecalculate(false);
         FillInputColumns();
         for (std::int32_t k : kPeriods)
             CalcSettlement(k);
@@ -109,7 +114,7 @@ void TCmpForm2::ActivateForm() {
 }
 
 void TCmpForm2::Neuberechnen1Click() {
-    Label1->setText(kMarker);
+    SetRecalculate(true);
     ActivateForm();
 }
 

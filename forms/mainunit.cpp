@@ -104,6 +104,8 @@ TMainForm::TMainForm(QWidget *parent)
     for (QLineEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         result->setFocusPolicy(Qt::ClickFocus);
     setFixedSize(440, 243 + menuBar()->sizeHint().height());
+    calcMarker_.Attach(MLabel1);
+    scheduleMarker_.Attach(MLabel2);
     ConnectSettingsItems();
     ConnectHandlers();
     FormCreate();
@@ -225,8 +227,8 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::FormActivate() {
-    if (Forms().CmpForm1) Forms().CmpForm1->Label1->clear();
-    if (Forms().CmpForm2) Forms().CmpForm2->Label1->clear();
+    if (Forms().CmpForm1) Forms().CmpForm1->SetRecalculate(false);
+    if (Forms().CmpForm2) Forms().CmpForm2->SetRecalculate(false);
     if (firstActivation_) {
         setWindowTitle(Plain(kTitle));
         SetMode(0);
@@ -270,8 +272,8 @@ void TMainForm::EnableRepaymentField(bool enabled) {
 }
 
 void TMainForm::EditChange() {
-    SetModifiedMarker(MLabel1);
-    SetModifiedMarker(MLabel2);
+    calcMarker_.SetModified();
+    scheduleMarker_.SetModified();
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
 }
@@ -391,7 +393,7 @@ void TMainForm::WriteCalcResults(const LoanRun &run, const CalcInputs &in) {
         Edit10->Clear();
     if (in.mode == MainMode::TotalTerm) Edit4->Clear();
 
-    MLabel1->clear();
+    calcMarker_.SetCurrent();
     const ext shownRepayment = ParseNumber(ToStd(Edit3->text()));
     if (RepaymentOutOfRange(shownRepayment)) {
         ShowMessage(MsgRepaymentOutOfRange());
@@ -463,17 +465,17 @@ void TMainForm::SwitchDurationUnit(bool years) {
 void TMainForm::RewriteAmounts() {
     const bool separators = AppSettings().thousands;
     if (!Edit1->text().isEmpty()) {
-        const QString calcMarker = MLabel1->text();
+        const OutOfDateMarker::State calc = calcMarker_.state();
         const bool exchangeEnabled = Kopieren1->isEnabled();
         Rewrite(Edit1, separators);
-        MLabel1->setText(calcMarker);
+        calcMarker_.Restore(calc);
         Kopieren1->setEnabled(exchangeEnabled);
         Export1->setEnabled(exchangeEnabled);
     }
     if (CurrentMode() == MainMode::InstalmentGiven && !Edit4->text().isEmpty()) {
-        const QString calcMarker = MLabel1->text();
+        const OutOfDateMarker::State calc = calcMarker_.state();
         Rewrite(Edit4, separators);
-        MLabel1->setText(calcMarker);
+        calcMarker_.Restore(calc);
     }
     if (!Edit5->text().isEmpty()) {
         for (platform::TEdit *result : {Edit5, Edit7, Edit8, Edit9})
@@ -522,7 +524,7 @@ bool TMainForm::CheckForOtherWindow(bool withRepayment) {
 void TMainForm::Tilgungsvergleich1Click() {
     if (Inputs().AmountOrRateEmpty()) return ShowMessage(MsgNeedAmountAndRate());
     if (!CheckForOtherWindow(false)) return;
-    Forms().CmpForm1->Label1->setText(QStringLiteral("NeuRechn1"));
+    Forms().CmpForm1->SetRecalculate(true);
     Forms().CmpForm1->Show();
 }
 
@@ -537,7 +539,7 @@ bool TMainForm::CheckMainInputs() {
 
 void TMainForm::Zinsverrechnung1Click() {
     if (!CheckMainInputs()) return;
-    Forms().CmpForm2->Label1->setText(QStringLiteral("NeuRechn2"));
+    Forms().CmpForm2->SetRecalculate(true);
     Forms().CmpForm2->Show();
 }
 
@@ -584,13 +586,13 @@ void TMainForm::TableButtonClick() {
         }
         return;
     }
-    if (IsModifiedMarker(MLabel1)) return;
+    if (calcMarker_.IsModified()) return;
     const CheckedInputs checked = CheckInFieldOrder(Inputs(), AmountRule::ByOption, true);
     if (checked.fault != InputFault::None) return;
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
-    MLabel2->clear();
+    scheduleMarker_.SetCurrent();
     const TimeColumn time = ScheduleTimeColumn();
     MainScheduleInput in;
     in.amount = checked.amount;
@@ -632,7 +634,7 @@ std::size_t TMainForm::QueriedMonths() const {
 }
 
 bool TMainForm::ScheduleCurrent() const {
-    return MLabel1->text().isEmpty() && MLabel2->text().isEmpty();
+    return calcMarker_.IsCurrent() && scheduleMarker_.IsCurrent();
 }
 
 MainInputs TMainForm::Inputs() const {

@@ -3,6 +3,7 @@
 #include "core/annuity.h"
 #include "core/maininputs.h"
 #include "core/mainmode.h"
+#include "marker.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
@@ -115,5 +116,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     QString MainInputLine() const;
 
     bool firstActivation_ = true;
+    // Results out of date with the inputs (MLabel1), shown schedule out of date (MLabel2).
+    OutOfDateMarker calcMarker_, scheduleMarker_;
     QString programDirectory_;
 };

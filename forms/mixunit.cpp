@@ -124,7 +124,7 @@ void TMixForm::closeEvent(QCloseEvent *event) {
 void TMixForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == kMarker) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 platform::TEdit *TMixForm::FieldEdit(PartField field) const {

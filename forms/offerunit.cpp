@@ -143,7 +143,7 @@ void TOfferForm::closeEvent(QCloseEvent *event) {
 void TOfferForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == kMarker) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 void TOfferForm::MarkModified() {

@@ -111,7 +111,7 @@ void TPlanForm::closeEvent(QCloseEvent *event) {
 void TPlanForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == QLatin1String("Plan")) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 bool TPlanForm::DateMode() {

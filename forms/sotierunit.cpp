@@ -26,6 +26,8 @@ TSotiErForm::TSotiErForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);
     setFixedSize(406, 204);
+    calcMarker_.Attach(SLabel1);
+    scheduleMarker_.Attach(SLabel2);
     using platform::On;
     On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     On(TableButton, &QPushButton::clicked, this, [this] { TableButtonClick(); });
@@ -49,14 +51,18 @@ bool TSotiErForm::CancelKey() {
 }
 
 void TSotiErForm::MarkModified() {
-    SetModifiedMarker(SLabel1);
-    SetModifiedMarker(SLabel2);
+    calcMarker_.SetModified();
+    scheduleMarker_.SetModified();
+}
+
+void TSotiErForm::ResultsWritten() {
+    calcMarker_.SetCurrent();
 }
 
 void TSotiErForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == QStringLiteral("SoTi")) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 void TSotiErForm::CalcButtonClick() {
@@ -79,7 +85,7 @@ void TSotiErForm::CalcButtonClick() {
 }
 
 void TSotiErForm::TableButtonClick() {
-    if (IsModifiedMarker(SLabel1)) return;
+    if (calcMarker_.IsModified()) return;
     if (Edit7->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
@@ -91,7 +97,7 @@ void TSotiErForm::TableButtonClick() {
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
-    SLabel2->clear();
+    scheduleMarker_.SetCurrent();
 
     const bool dateMode = AppSettings().calendarLabels;
     std::int64_t year = 0;
@@ -108,7 +114,7 @@ void TSotiErForm::TableButtonClick() {
 }
 
 bool TSotiErForm::ScheduleCurrent() const {
-    return SLabel1->text().isEmpty() && SLabel2->text().isEmpty();
+    return calcMarker_.IsCurrent() && scheduleMarker_.IsCurrent();
 }
 
 std::string TSotiErForm::SummaryText() const {

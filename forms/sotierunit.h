@@ -1,5 +1,6 @@
 #pragma once
 
+#include "marker.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
 #include "ui_sotierunit.h"
@@ -19,6 +20,8 @@ class TSotiErForm : public platform::Form<QDialog>,
     void CloseButtonClick();
     // An input field changed: the results and a shown schedule may no longer belong to it.
     void MarkModified();
+    // The results were written for the inputs shown (a shown schedule stays out of date).
+    void ResultsWritten();
 
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;
@@ -28,4 +31,7 @@ class TSotiErForm : public platform::Form<QDialog>,
 
   private:
     void FormCreate();
+
+    // Results out of date with the inputs (SLabel1), shown schedule out of date (SLabel2).
+    OutOfDateMarker calcMarker_, scheduleMarker_;
 };

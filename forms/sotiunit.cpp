@@ -110,5 +110,5 @@ void TSotiForm::WriteResults(double amount, double rate, double repayment, doubl
     e->Edit9->SetText(ToQ(GeneralNumberText(repayment)));
     // The writes above marked the fields modified; the results are current, a shown
     // schedule is not.
-    e->SLabel1->clear();
+    e->ResultsWritten();
 }

@@ -61,6 +61,8 @@ TZBForm::TZBForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
     setFixedSize(605, 416);
+    calcMarker_.Attach(ZBLabel1);
+    scheduleMarker_.Attach(ZBLabel2);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(Felderloeschen);
@@ -162,6 +164,7 @@ QLabel *TZBForm::TermLabel(int n) const {
 }
 
 void TZBForm::SetSpecialsEntered(bool entered) {
+    specialsEntered_ = entered;
     QFont font = ZusButton->font();
     font.setBold(entered);
     ZusButton->setFont(font);
@@ -172,8 +175,8 @@ void TZBForm::FocusAmountIfEmpty() {
 }
 
 void TZBForm::MarkModified() {
-    SetModifiedMarker(ZBLabel1);
-    SetModifiedMarker(ZBLabel2);
+    calcMarker_.SetModified();
+    scheduleMarker_.SetModified();
 }
 
 void TZBForm::AcceptSpecials(bool entered) {
@@ -187,8 +190,18 @@ void TZBForm::DropSpecials() {
     IELabel->clear();
 }
 
+bool TZBForm::FirstPhaseEntered() const {
+    for (const TEdit *needed : {Edit1, Edit10, Edit11, Edit12})
+        if (needed->text().isEmpty()) return false;
+    return true;
+}
+
+double TZBForm::LoanAmount() const {
+    return double(ParseNumber(StripDots(ToStd(Edit1->text()))));
+}
+
 bool TZBForm::ScheduleCurrent() const {
-    return ZBLabel1->text().isEmpty() && ZBLabel2->text().isEmpty();
+    return calcMarker_.IsCurrent() && scheduleMarker_.IsCurrent();
 }
 
 std::string TZBForm::SummaryText() const {
@@ -284,7 +297,7 @@ void TZBForm::CalcPhases() {
 
     for (TEdit *needed : {Edit12, Edit11, Edit10, Edit1})
         if (!Filled(needed)) return;
-    ZBLabel1->clear();
+    calcMarker_.SetCurrent();
     setup.mode = ModeOf(dialog);
     setup.dateMode = AppSettings().calendarLabels;
     if (setup.mode == SpecialMode::Yearly && setup.dateMode)
@@ -317,7 +330,7 @@ void TZBForm::TableButtonClick() {
     }
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
         if (!Filled(needed)) return;
-    if (IsModifiedMarker(ZBLabel1)) return;
+    if (calcMarker_.IsModified()) return;
     const double K = StrippedAmount(Edit1);
     if (AmountOutOfRange(K)) return;
 
@@ -342,7 +355,7 @@ void TZBForm::TableButtonClick() {
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
-    ZBLabel2->clear();
+    scheduleMarker_.SetCurrent();
     const bool dateMode = AppSettings().calendarLabels;
     std::int32_t month = 1, year = 0;
     if (dateMode) {
@@ -464,7 +477,7 @@ void TZBForm::Edit_AnfangsbetragClick() {
 void TZBForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == QLatin1String("ZB")) table->close();
+    if (table->ShownProducer() == this) table->close();
 }
 
 namespace {
