@@ -4,7 +4,6 @@
 #include "core/limits.h"
 #include "core/transfertax.h"
 #include "fields.h"
-#include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"
 #include "settings.h"

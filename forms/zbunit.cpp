@@ -12,7 +12,6 @@
 #include "datunit.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
-#include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
 #include "platform/radio.h"
