@@ -20,6 +20,7 @@
 #include "tableunit.h"
 
 using namespace tilgora;
+using platform::ToQ;
 using platform::ToStd;
 
 TSotiErForm::TSotiErForm(QWidget *parent)
@@ -120,4 +121,28 @@ bool TSotiErForm::ScheduleCurrent() const {
 std::string TSotiErForm::SummaryText() const {
     return SpecialRepaymentSummary(ToStd(Edit7->text()), ToStd(Edit8->text()), ToStd(Edit9->text()),
                                    ToStd(Edit1->text()));
+}
+
+void TSotiErForm::ClearResults() {
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
+        field->Clear();
+}
+
+void TSotiErForm::ShowResults(double amount, double rate, double repayment, double special,
+                              const SpecialRepaymentResult &result) {
+    const bool sep = AppSettings().thousands;
+    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
+    ClearResults();
+    Edit3->SetText(ToQ(TermText(result.months, result.years)));
+    Edit1->SetText(money(special));
+    Edit2->SetText(money(result.instalment));
+    Edit4->SetText(money(CentRound(result.interestSum)));
+    Edit5->SetText(money(CentRound(result.repaymentSum)));
+    Edit6->SetText(money(CentRound(result.remaining)));
+    Edit7->SetText(money(CentRound(amount)));
+    Edit8->SetText(ToQ(GeneralNumberText(rate)));
+    Edit9->SetText(ToQ(GeneralNumberText(repayment)));
+    // The writes above marked the fields modified; the results are current, a shown
+    // schedule is not.
+    ResultsWritten();
 }

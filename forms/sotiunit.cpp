@@ -83,32 +83,5 @@ void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repaymen
     if (AppSettings().calendarLabels) startMonth = Forms().DatForm->StartMonth();
     const SpecialRepaymentResult result =
         tilgora::CalcSpecialRepayment(amount, rate, repayment, special, termYears, startMonth);
-    WriteResults(amount, rate, repayment, special, result);
-}
-
-void TSotiForm::ClearResultFields() {
-    TSotiErForm *e = Forms().SotiErForm;
-    for (platform::TEdit *field :
-         {e->Edit1, e->Edit2, e->Edit3, e->Edit4, e->Edit5, e->Edit6, e->Edit7, e->Edit8, e->Edit9})
-        field->Clear();
-}
-
-void TSotiForm::WriteResults(double amount, double rate, double repayment, double special,
-                             const SpecialRepaymentResult &result) {
-    TSotiErForm *e = Forms().SotiErForm;
-    const bool sep = AppSettings().thousands;
-    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
-    ClearResultFields();
-    e->Edit3->SetText(ToQ(TermText(result.months, result.years)));
-    e->Edit1->SetText(money(special));
-    e->Edit2->SetText(money(result.instalment));
-    e->Edit4->SetText(money(CentRound(result.interestSum)));
-    e->Edit5->SetText(money(CentRound(result.repaymentSum)));
-    e->Edit6->SetText(money(CentRound(result.remaining)));
-    e->Edit7->SetText(money(CentRound(amount)));
-    e->Edit8->SetText(ToQ(GeneralNumberText(rate)));
-    e->Edit9->SetText(ToQ(GeneralNumberText(repayment)));
-    // The writes above marked the fields modified; the results are current, a shown
-    // schedule is not.
-    e->ResultsWritten();
+    Forms().SotiErForm->ShowResults(amount, rate, repayment, special, result);
 }

@@ -548,8 +548,7 @@ void TZBForm::ImportButtonClick() {
         }
         ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {
-            Forms().DatForm->ComboBox2->setEditText(r.startYear);
-            Forms().DatForm->ComboBox1->setEditText(r.startMonth);
+            Forms().DatForm->SetStartDate(r.startMonth, r.startYear);
         }
         Edit1->SetText(r.amount);
         for (int n = 0; n < 4; ++n) {
