@@ -106,9 +106,8 @@ void TCmpForm1::ResetFilterDefaults() {
     const ext rate = Forms().MainForm->Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     TFilterForm *filter = Forms().FilterForm;
-    filter->Edit1->SetText(QString::number(minRepayment_));
-    filter->Edit2->SetText(QString::number(minRepayment_ + 9));
-    filter->Edit3->SetText(QStringLiteral("1"));
+    filter->SetRange(
+        {QString::number(minRepayment_), QString::number(minRepayment_ + 9), QStringLiteral("1")});
 }
 
 void TCmpForm1::Neuberechnen1Click() {

@@ -19,6 +19,11 @@ class TFilterForm : public platform::Form<QDialog>, public Ui::TFilterForm {
         bool AnyEmpty() const { return from.isEmpty() || to.isEmpty() || step.isEmpty(); }
     };
     Range Inputs() const { return {Edit1->text(), Edit2->text(), Edit3->text()}; }
+    void SetRange(const Range &range) {
+        Edit1->SetText(range.from);
+        Edit2->SetText(range.to);
+        Edit3->SetText(range.step);
+    }
 
     void OKButtonClick();
     void CancelButtonClick();
