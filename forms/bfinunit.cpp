@@ -4,9 +4,9 @@
 #include "core/limits.h"
 #include "core/transfertax.h"
 #include "fields.h"
-#include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 
 using platform::ToQ;
 using platform::ToStd;
@@ -46,7 +46,7 @@ void TBFinForm::LandBoxChange(int index) {
     const tilgora::TransferTaxRate &rate = tilgora::kTransferTaxRates[std::size_t(index)];
     LandBox->setToolTip(ToQ(tilgora::TransferTaxStand(rate)));
     StandLabel->setText(LandBox->toolTip());
-    Edit10->SetText(ToQ(tilgora::FormatPercent(rate.percent, Forms().MainForm->Thousands())));
+    Edit10->SetText(ToQ(tilgora::FormatPercent(rate.percent, AppSettings().thousands)));
     Edit4->Clear();
 }
 
@@ -102,7 +102,7 @@ void TBFinForm::CalcButtonClick() {
         return Refuse(costs.refusedPercent ? percents[k] : amounts[k]);
     }
     const tilgora::PurchaseCostTexts t =
-        tilgora::FormatPurchaseCosts(costs, Forms().MainForm->Thousands());
+        tilgora::FormatPurchaseCosts(costs, AppSettings().thousands);
     ClearCostFields();
     Edit1->SetText(ToQ(t.price));
     Edit2->SetText(ToQ(t.broker));

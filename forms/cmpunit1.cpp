@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 
 using namespace tilgora;
 using platform::ToQ;
@@ -60,8 +61,13 @@ void TCmpForm1::FormDestroy() {
 }
 
 void TCmpForm1::FormActivate() {
-    if (Label1->text() == kMarker) ResetFilterDefaults();
+    if (recalculate_) ResetFilterDefaults();
     ActivateForm();
+}
+
+void TCmpForm1::SetRecalculate(bool on) {
+    recalculate_ = on;
+    Label1->setText(on ? kMarker : QString());
 }
 
 void TCmpForm1::ActivateForm() {
@@ -69,15 +75,15 @@ void TCmpForm1::ActivateForm() {
         StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c]));
     StringGrid1->selectionModel()->clear();
 
-    TMainForm *main = Forms().MainForm;
-    if (main->Edit1->text().isEmpty() || main->Edit2->text().isEmpty()) {
+    const MainInputs entered = Forms().MainForm->Inputs();
+    if (entered.AmountOrRateEmpty()) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
         return;
     }
-    const double P = StrippedAmount(main->Edit1);
-    const ext r = ParseNumber(ToStd(main->Edit2->text()));
-    if (AmountOutOfRange(P) || RateOutOfRange(r)) {
+    const CheckedInputs checked = CheckAfterConverting(entered, AmountRule::AlwaysStripped, false);
+    const ext r = checked.rate;
+    if (checked.fault != InputFault::None) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
         return;
@@ -85,29 +91,28 @@ void TCmpForm1::ActivateForm() {
     Neuberechnen1->setEnabled(true);
     Filter1->setEnabled(false);
     // The rate was lowered below what the range allows: back to the defaults, no computation.
-    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Edit1->text())), r)) {
+    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Inputs().from)), r)) {
         ResetFilterDefaults();
         return;
     }
-    if (Label1->text() == kMarker) {
+    if (recalculate_) {
         ClearGrid();
         Filter1->setEnabled(true);
-        Label1->clear();
+        SetRecalculate(false);
         CalcComparison();
     }
 }
 
 void TCmpForm1::ResetFilterDefaults() {
-    const ext rate = ParseNumber(ToStd(Forms().MainForm->Edit2->text()));
+    const ext rate = Forms().MainForm->Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     TFilterForm *filter = Forms().FilterForm;
-    filter->Edit1->SetText(QString::number(minRepayment_));
-    filter->Edit2->SetText(QString::number(minRepayment_ + 9));
-    filter->Edit3->SetText(QStringLiteral("1"));
+    filter->SetRange(
+        {QString::number(minRepayment_), QString::number(minRepayment_ + 9), QStringLiteral("1")});
 }
 
 void TCmpForm1::Neuberechnen1Click() {
-    Label1->setText(kMarker);
+    SetRecalculate(true);
     ActivateForm();
 }
 
@@ -117,10 +122,8 @@ void TCmpForm1::Filter1Click() {
     platform::CentreOver(filter, this);
     platform::desktop().RunModal(filter);
     ReturnFromModal();
-    if (filter->Edit1->text().isEmpty() || filter->Edit2->text().isEmpty() ||
-        filter->Edit3->text().isEmpty())
-        return;
-    Label1->setText(kMarker);
+    if (filter->Inputs().AnyEmpty()) return;
+    SetRecalculate(true);
     ActivateForm();
 }
 
@@ -138,17 +141,18 @@ void TCmpForm1::ClearGrid() {
 
 void TCmpForm1::CalcComparison() {
     TFilterForm *filter = Forms().FilterForm;
-    const double tmin = double(ParseNumber(ToStd(filter->Edit1->text())));
-    const double tmax = double(ParseNumber(ToStd(filter->Edit2->text())));
-    const double step = double(ParseNumber(ToStd(filter->Edit3->text())));
+    const TFilterForm::Range range = filter->Inputs();
+    const double tmin = double(ParseNumber(ToStd(range.from)));
+    const double tmax = double(ParseNumber(ToStd(range.to)));
+    const double step = double(ParseNumber(ToStd(range.step)));
     const std::int32_t rows = ComparisonGridRows(tmin, tmax, step);
     StringGrid1->SetRowCount(rows);
     ClearGrid();
 
-    TMainForm *main = Forms().MainForm;
-    const double P = StrippedAmount(main->Edit1);
-    const double r = double(ParseNumber(ToStd(main->Edit2->text())));
-    const bool sep = main->Thousands();
+    const MainInputs entered = Forms().MainForm->Inputs();
+    const double P = entered.Amount(AmountRule::AlwaysStripped);
+    const double r = double(entered.Rate());
+    const bool sep = AppSettings().thousands;
     const std::vector<ComparisonRow> results =
         tilgora::CalcComparison(P, r, tmin, tmax, step, rows - 1);
     StringGrid1->BeginUpdate();

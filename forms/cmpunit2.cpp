@@ -10,6 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 
 using namespace tilgora;
 using platform::ToQ;
@@ -29,24 +30,14 @@ int RowOf(std::int32_t k) {
     return k == 12 ? 1 : k == 4 ? 2 : k == 2 ? 3 : 4;
 }
 
-// The main inputs as the settlement reads them: amount always stripped of dots.
-struct MainInputs {
-    double amount, rate, repayment;
-};
-
-MainInputs ReadMainInputs() {
-    TMainForm *main = Forms().MainForm;
-    MainInputs in;
-    in.amount = StrippedAmount(main->Edit1);
-    in.rate = double(ParseNumber(ToStd(main->Edit2->text())));
-    in.repayment = double(ParseNumber(ToStd(main->Edit3->text())));
-    return in;
+// The main inputs as the settlement reads them: every field converted before any check,
+// the amount always stripped of dots.
+CheckedInputs ReadMainInputs() {
+    return CheckAfterConverting(Forms().MainForm->Inputs(), AmountRule::AlwaysStripped, true);
 }
 
 bool MainInputsEmpty() {
-    TMainForm *main = Forms().MainForm;
-    return main->Edit1->text().isEmpty() || main->Edit2->text().isEmpty() ||
-           main->Edit3->text().isEmpty();
+    return Forms().MainForm->Inputs().AnyEmpty();
 }
 
 } // namespace
@@ -89,6 +80,11 @@ void TCmpForm2::FormActivate() {
     ActivateForm();
 }
 
+void TCmpForm2::SetRecalculate(bool on) {
+    recalculate_ = on;
+    Label1->setText(on ? kMarker : QString());
+}
+
 void TCmpForm2::ActivateForm() {
     for (int c = 1; c <= 9; ++c)
         StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c - 1]));
@@ -101,21 +97,17 @@ void TCmpForm2::ActivateForm() {
         Laufzeitabfrage1->setEnabled(false);
         return;
     }
-    TMainForm *main = Forms().MainForm;
-    const double P = StrippedAmount(main->Edit1);
-    const ext r = ParseNumber(ToStd(main->Edit2->text()));
-    const ext t = ParseNumber(ToStd(main->Edit3->text()));
-    if (AmountOutOfRange(P) || RateOutOfRange(r) || RepaymentOutOfRange(t) || SumOutOfRange(r, t)) {
+    if (ReadMainInputs().fault != InputFault::None) {
         Neuberechnen1->setEnabled(false);
         Laufzeitabfrage1->setEnabled(false);
         return;
     }
     Neuberechnen1->setEnabled(true);
     Laufzeitabfrage1->setEnabled(false);
-    if (Label1->text() == kMarker) {
+    if (recalculate_) {
         ClearGrid();
         Laufzeitabfrage1->setEnabled(true);
-        Label1->clear();
+        SetRecalculate(false);
         FillInputColumns();
         for (std::int32_t k : kPeriods)
             CalcSettlement(k);
@@ -123,7 +115,7 @@ void TCmpForm2::ActivateForm() {
 }
 
 void TCmpForm2::Neuberechnen1Click() {
-    Label1->setText(kMarker);
+    SetRecalculate(true);
     ActivateForm();
 }
 
@@ -134,12 +126,13 @@ void TCmpForm2::Laufzeitabfrage1Click() {
     ReturnFromModal();
     if (!answer || answer->isEmpty()) return;
     const std::int32_t years = ParseWholeNumber(ToStd(*answer));
-    const MainInputs in = ReadMainInputs();
+    const CheckedInputs in = ReadMainInputs();
     ClearGrid();
     FillInputColumns();
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     for (std::int32_t k : kPeriods) {
-        const SettlementRun run = QuerySettlement(in.amount, in.rate, in.repayment, k, years);
+        const SettlementRun run =
+            QuerySettlement(in.amount, double(in.rate), double(in.repayment), k, years);
         const auto cells = SettlementCells(run, in.amount, true, sep);
         for (int c = 0; c < 6; ++c)
             StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
@@ -157,11 +150,11 @@ void TCmpForm2::ClearGrid() {
 }
 
 void TCmpForm2::FillInputColumns() {
-    TMainForm *main = Forms().MainForm;
-    const double P = StrippedAmount(main->Edit1);
-    const QString amount = ToQ(FormatAmount(P, main->Thousands()));
-    const QString rate = main->Edit2->text() + QStringLiteral(" %");
-    const QString repayment = main->Edit3->text() + QStringLiteral(" %");
+    const MainInputs entered = Forms().MainForm->Inputs();
+    const double P = entered.Amount(AmountRule::AlwaysStripped);
+    const QString amount = ToQ(FormatAmount(P, AppSettings().thousands));
+    const QString rate = ToQ(entered.rate) + QStringLiteral(" %");
+    const QString repayment = ToQ(entered.repayment) + QStringLiteral(" %");
     for (int row = 1; row <= 4; ++row) {
         StringGrid1->SetCell(1, row, amount);
         StringGrid1->SetCell(2, row, rate);
@@ -170,9 +163,10 @@ void TCmpForm2::FillInputColumns() {
 }
 
 void TCmpForm2::CalcSettlement(std::int32_t k) {
-    const MainInputs in = ReadMainInputs();
-    const SettlementRun run = tilgora::CalcSettlement(in.amount, in.rate, in.repayment, k);
-    const auto cells = SettlementCells(run, in.amount, false, Forms().MainForm->Thousands());
+    const CheckedInputs in = ReadMainInputs();
+    const SettlementRun run =
+        tilgora::CalcSettlement(in.amount, double(in.rate), double(in.repayment), k);
+    const auto cells = SettlementCells(run, in.amount, false, AppSettings().thousands);
     for (int c = 0; c < 6; ++c)
         StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
 }

@@ -17,6 +17,8 @@ class TCmpForm2 : public platform::Form<QDialog>, public Ui::TCmpForm2 {
 
     // Menu state and, with the marker set, the recomputation.
     void ActivateForm();
+    // Recompute at the next activation; the marker Label1 shows it.
+    void SetRecalculate(bool on);
     void Neuberechnen1Click();
     void Laufzeitabfrage1Click();
     void FormCloseClick();
@@ -26,6 +28,7 @@ class TCmpForm2 : public platform::Form<QDialog>, public Ui::TCmpForm2 {
     bool CancelKey() override { return true; } // Esc does not close this window
 
   private:
+    bool recalculate_ = false;
     void FormCreate();
     void FormDestroy();
     void ClearGrid();

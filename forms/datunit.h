@@ -16,6 +16,11 @@ class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
     // The start month and year as entered; a text that is no whole number throws.
     std::int32_t StartMonth() const;
     std::int32_t StartYear() const;
+    // The texts of an imported start date, taken as they are.
+    void SetStartDate(const QString &month, const QString &year) {
+        ComboBox2->setEditText(year);
+        ComboBox1->setEditText(month);
+    }
 
     void OKButtonClick();
     void CancelButtonClick();

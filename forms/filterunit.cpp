@@ -30,7 +30,7 @@ void TFilterForm::OKButtonClick() {
         field->Clear();
         field->setFocus();
     };
-    const ext rate = ParseNumber(ToStd(Forms().MainForm->Edit2->text()));
+    const ext rate = Forms().MainForm->Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     const double a = double(ParseNumber(ToStd(Edit1->text())));
     if (minRepayment_ > a) return refuse(Edit1);

@@ -13,6 +13,18 @@ class TFilterForm : public platform::Form<QDialog>, public Ui::TFilterForm {
   public:
     explicit TFilterForm(QWidget *parent = nullptr);
 
+    // The range as entered: lowest and highest repayment rate and the step.
+    struct Range {
+        QString from, to, step;
+        bool AnyEmpty() const { return from.isEmpty() || to.isEmpty() || step.isEmpty(); }
+    };
+    Range Inputs() const { return {Edit1->text(), Edit2->text(), Edit3->text()}; }
+    void SetRange(const Range &range) {
+        Edit1->SetText(range.from);
+        Edit2->SetText(range.to);
+        Edit3->SetText(range.step);
+    }
+
     void OKButtonClick();
     void CancelButtonClick();
 

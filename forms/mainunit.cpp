@@ -8,6 +8,7 @@
 #include "cmpunit2.h"
 #include "core/annuity.h"
 #include "core/limits.h"
+#include "core/maininputs.h"
 #include "core/messages.h"
 #include "core/schedule.h"
 #include "core/scramble.h"
@@ -15,7 +16,6 @@
 #include "datunit.h"
 #include "files/maininput.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "marker.h"
 #include "memounit.h"
 #include "mixunit.h"
@@ -30,6 +30,7 @@
 #include "positions.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "settings.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 #include "zbunit.h"
@@ -70,6 +71,15 @@ constexpr char32_t kReadme4[] = {
     U'\x7a', U'\x64', U'\x6f', U'\x25', U'\x70', U'\x70', U'\x23', U'\x7f', U'\x77',
     U'\xf8', U'\x6f', U'\x68', U'\x72', U'\x25', U'\x67', U'\x70', U'\x56'};
 
+// An amount shown in the main window, read with its dots removed whatever the
+// option was, written back in the format of the option now set. An entry beyond the
+// amount bound stays as typed; the calculation refuses it.
+void Rewrite(platform::TEdit *field, bool separators) {
+    const double value = double(tilgora::ParseNumber(tilgora::StripDots(ToStd(field->text()))));
+    if (tilgora::AmountBeyondBound(value)) return;
+    field->SetText(ToQ(tilgora::FormatAmount(value, separators)));
+}
+
 QString TermCaption(bool years) {
     return years ? QStringLiteral("Laufzeit (Jahre)") : QStringLiteral("Laufzeit (Monate)");
 }
@@ -95,6 +105,9 @@ TMainForm::TMainForm(QWidget *parent)
     for (QLineEdit *result : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         result->setFocusPolicy(Qt::ClickFocus);
     setFixedSize(440, 243 + menuBar()->sizeHint().height());
+    calcMarker_.Attach(MLabel1);
+    scheduleMarker_.Attach(MLabel2);
+    ConnectSettingsItems();
     ConnectHandlers();
     FormCreate();
 }
@@ -141,7 +154,6 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::FormCreate() {
     firstActivation_ = true;
     programDirectory_ = QDir::currentPath();
-    SetSettingsDirectory(platform::SettingsFolder(programDirectory_));
     SetDurationUnit(true);
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
@@ -149,45 +161,58 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ReadSettings() {
-    const files::IniFile ini = SettingsFile();
-    if (!ini.Exists()) {
-        // First run: no separators, elapsed labels now, calendar labels preferred.
-        Menu1Tzeichen->setChecked(false);
-        SetCalendarLabels(false);
-        Menu1Datum1->setChecked(true);
-        Menu1Zeitdauer1->setChecked(false);
-        Menu1LetzteEinstellung1->setChecked(false);
-        PositionenMerken->setChecked(false);
-        platform::CentreOnScreen(this);
-        return;
-    }
-    const QString options = QStringLiteral("Einstellungen");
-    Menu1Tzeichen->setChecked(ini.ReadBool(options, QStringLiteral("Trennzeichen"), false));
-    const bool calendar = ini.ReadBool(options, QStringLiteral("Beginn"), false);
-    const bool date = ini.ReadBool(options, QStringLiteral("Datum"), false);
-    const bool elapsed = ini.ReadBool(options, QStringLiteral("Zeitdauer"), false);
-    const bool last = ini.ReadBool(options, QStringLiteral("Letzte"), false);
-    PositionenMerken->setChecked(
-        ini.ReadBool(QStringLiteral("Ansicht"), QStringLiteral("SetPosition"), false));
-
+    Settings &settings = AppSettings();
+    settings.Load(platform::SettingsFolder(programDirectory_));
+    MirrorSettings();
     platform::CentreOnScreen(this);
-    if (PositionenMerken->isChecked()) {
-        const QString section = QStringLiteral("MainPos");
-        const int left = ini.ReadInteger(section, QStringLiteral("Left"), platform::Left(this));
-        const int top = ini.ReadInteger(section, QStringLiteral("Top"), platform::Top(this));
+    const files::StoredPlace *stored = settings.stored.Place(QStringLiteral("MainPos"));
+    if (settings.stored.exists && settings.rememberPositions && stored) {
+        const int left = stored->left.value_or(platform::Left(this));
+        const int top = stored->top.value_or(platform::Top(this));
         const QSize screen = platform::desktop().ScreenSize();
         if (left < screen.width() && top < screen.height()) platform::SetLeftTop(this, left, top);
     }
+}
 
-    // The preference decides the labels of this run; "Letzte" takes those of the last run.
-    const bool useCalendar = elapsed ? false : date ? true : last ? calendar : false;
-    Menu1Zeitdauer1->setChecked(elapsed || (!date && !last));
-    Menu1Datum1->setChecked(!elapsed && date);
-    Menu1LetzteEinstellung1->setChecked(!elapsed && !date && last);
-    SetCalendarLabels(useCalendar);
+// The settings items show the settings; picking one changes them.
+void TMainForm::MirrorSettings() {
+    const Settings &s = AppSettings();
+    Menu1Tzeichen->setChecked(s.thousands);
+    Menu1mTbeginn->setChecked(s.calendarLabels);
+    Menu1oTbeginn->setChecked(!s.calendarLabels);
+    Menu1Datum1->setChecked(s.preferDate);
+    Menu1Zeitdauer1->setChecked(s.preferElapsed);
+    Menu1LetzteEinstellung1->setChecked(s.preferLast);
+    PositionenMerken->setChecked(s.rememberPositions);
+    LaufzeitJahre->setChecked(s.unitYears);
+    LaufzeitMonate->setChecked(!s.unitYears);
+    Vordergrund->setChecked(s.stayOnTop);
+}
+
+void TMainForm::ConnectSettingsItems() {
+    const std::pair<QAction *, bool Settings::*> items[] = {
+        {Menu1Tzeichen, &Settings::thousands},
+        {Menu1mTbeginn, &Settings::calendarLabels},
+        {Menu1Datum1, &Settings::preferDate},
+        {Menu1Zeitdauer1, &Settings::preferElapsed},
+        {Menu1LetzteEinstellung1, &Settings::preferLast},
+        {PositionenMerken, &Settings::rememberPositions},
+        {LaufzeitJahre, &Settings::unitYears},
+        {Vordergrund, &Settings::stayOnTop},
+    };
+    for (auto [action, field] : items)
+        connect(action, &QAction::toggled, this,
+                [field = field](bool checked) { AppSettings().*field = checked; });
+    // The second item of each pair stands for the opposite value.
+    connect(Menu1oTbeginn, &QAction::toggled, this,
+            [](bool checked) { AppSettings().calendarLabels = !checked; });
+    connect(LaufzeitMonate, &QAction::toggled, this,
+            [](bool checked) { AppSettings().unitYears = !checked; });
+    SetSettingsMirror([this] { MirrorSettings(); });
 }
 
 void TMainForm::FormDestroy() {
+    SetSettingsMirror({});
     // Into the screen first; that is also where the window ends.
     const QSize screen = platform::desktop().ScreenSize();
     int left = platform::Left(this), top = platform::Top(this);
@@ -198,28 +223,13 @@ void TMainForm::FormDestroy() {
     if (top > screen.height() - platform::Height(this))
         top = screen.height() - platform::Height(this);
     platform::SetLeftTop(this, left, top);
-
-    if (Menu1Datum1->isChecked()) Menu1mTbeginn->setChecked(true);
-    if (Menu1Zeitdauer1->isChecked()) Menu1mTbeginn->setChecked(false);
-    const files::IniFile ini = SettingsFile();
-    const QString options = QStringLiteral("Einstellungen");
-    // A failed write ends this window's writing, silently.
-    (void)(ini.WriteInteger(QStringLiteral("MainPos"), QStringLiteral("Left"), left) &&
-           ini.WriteInteger(QStringLiteral("MainPos"), QStringLiteral("Top"), top) &&
-           ini.WriteString(QStringLiteral("Version"), QStringLiteral("FileVersion"),
-                           QStringLiteral("5.3.0.1")) &&
-           ini.WriteBool(options, QStringLiteral("Trennzeichen"), Menu1Tzeichen->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Beginn"), Menu1mTbeginn->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Datum"), Menu1Datum1->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Zeitdauer"), Menu1Zeitdauer1->isChecked()) &&
-           ini.WriteBool(options, QStringLiteral("Letzte"), Menu1LetzteEinstellung1->isChecked()) &&
-           ini.WriteBool(QStringLiteral("Ansicht"), QStringLiteral("SetPosition"),
-                         PositionenMerken->isChecked()));
+    // The other windows have noted their places by now; the main window goes last.
+    AppSettings().Save(left, top);
 }
 
 void TMainForm::FormActivate() {
-    if (Forms().CmpForm1) Forms().CmpForm1->Label1->clear();
-    if (Forms().CmpForm2) Forms().CmpForm2->Label1->clear();
+    if (Forms().CmpForm1) Forms().CmpForm1->SetRecalculate(false);
+    if (Forms().CmpForm2) Forms().CmpForm2->SetRecalculate(false);
     if (firstActivation_) {
         setWindowTitle(Plain(kTitle));
         SetMode(0);
@@ -245,13 +255,11 @@ void TMainForm::SetMode(int index) {
 }
 
 void TMainForm::SetDurationUnit(bool years) {
-    LaufzeitJahre->setChecked(years);
-    LaufzeitMonate->setChecked(!years);
+    ChangeSettings([years](Settings &s) { s.unitYears = years; });
 }
 
 void TMainForm::SetCalendarLabels(bool calendar) {
-    Menu1mTbeginn->setChecked(calendar);
-    Menu1oTbeginn->setChecked(!calendar);
+    ChangeSettings([calendar](Settings &s) { s.calendarLabels = calendar; });
 }
 
 void TMainForm::ClearResults() {
@@ -265,8 +273,8 @@ void TMainForm::EnableRepaymentField(bool enabled) {
 }
 
 void TMainForm::EditChange() {
-    SetModifiedMarker(MLabel1);
-    SetModifiedMarker(MLabel2);
+    calcMarker_.SetModified();
+    scheduleMarker_.SetModified();
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
 }
@@ -300,16 +308,17 @@ std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
         Refuse(field);
         return std::nullopt;
     };
-    in.P = double(ReadAmountField(ToStd(Edit1->text()), sep));
+    const MainInputs entered = Inputs();
+    in.P = entered.Amount(AmountRule::ByOption);
     if (AmountOutOfRange(in.P)) return refuse(Edit1);
     Edit1->SetText(ToQ(FormatAmount(in.P, sep)));
-    in.Z = double(ParseNumber(ToStd(Edit2->text())));
+    in.Z = double(entered.Rate());
     if (RateOutOfRange(in.Z)) {
         ShowMessage(MsgRateOutOfRange());
         return refuse(Edit2);
     }
     if (in.mode.IsRepaymentEntered()) {
-        in.T = double(ParseNumber(ToStd(Edit3->text())));
+        in.T = double(entered.Repayment());
         if (RepaymentOutOfRange(in.T)) {
             ShowMessage(MsgRepaymentOutOfRange());
             return refuse(Edit3);
@@ -319,10 +328,10 @@ std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
             return refuse(Edit3);
         }
     } else if (in.mode == MainMode::TermGiven) {
-        in.N = ParseWholeNumber(ToStd(Edit4->text()));
+        in.N = ParseWholeNumber(entered.term);
         if (in.N < 1) return refuse(Edit4);
     } else {
-        in.R = double(ReadAmountField(ToStd(Edit4->text()), sep));
+        in.R = double(ReadAmountField(entered.term, sep));
         if (in.R > 0.95L * in.P || in.R < 0.01L) return refuse(Edit4);
         Edit4->SetText(ToQ(FormatAmount(in.R, sep)));
     }
@@ -385,7 +394,7 @@ void TMainForm::WriteCalcResults(const LoanRun &run, const CalcInputs &in) {
         Edit10->Clear();
     if (in.mode == MainMode::TotalTerm) Edit4->Clear();
 
-    MLabel1->clear();
+    calcMarker_.SetCurrent();
     const ext shownRepayment = ParseNumber(ToStd(Edit3->text()));
     if (RepaymentOutOfRange(shownRepayment)) {
         ShowMessage(MsgRepaymentOutOfRange());
@@ -452,6 +461,30 @@ void TMainForm::SwitchDurationUnit(bool years) {
     }
 }
 
+// A rewrite that changes Edit1 or Edit4 marks the inputs as changed; the results still
+// belong to them, so the calculation marker is put back (the schedule stays out of date).
+void TMainForm::RewriteAmounts() {
+    const bool separators = AppSettings().thousands;
+    if (!Edit1->text().isEmpty()) {
+        const OutOfDateMarker::State calc = calcMarker_.state();
+        const bool exchangeEnabled = Kopieren1->isEnabled();
+        Rewrite(Edit1, separators);
+        calcMarker_.Restore(calc);
+        Kopieren1->setEnabled(exchangeEnabled);
+        Export1->setEnabled(exchangeEnabled);
+    }
+    if (CurrentMode() == MainMode::InstalmentGiven && !Edit4->text().isEmpty()) {
+        const OutOfDateMarker::State calc = calcMarker_.state();
+        Rewrite(Edit4, separators);
+        calcMarker_.Restore(calc);
+    }
+    if (!Edit5->text().isEmpty()) {
+        for (platform::TEdit *result : {Edit5, Edit7, Edit8, Edit9})
+            Rewrite(result, separators);
+        if (!Edit10->text().isEmpty()) Rewrite(Edit10, separators);
+    }
+}
+
 void TMainForm::Optionen1Click() {
     auto *dialog = new TOpForm(this);
     platform::CentreOver(dialog, this);
@@ -478,53 +511,36 @@ void TMainForm::VordergrundClick() {
     if (visible) show();
 }
 
-bool TMainForm::CheckAmountAndRate() {
-    const double P = StrippedAmount(Edit1);
-    if (AmountOutOfRange(P)) {
-        ShowMessage(MsgAmountOutOfRange());
-        return false;
-    }
-    const ext Z = ParseNumber(ToStd(Edit2->text()));
-    if (RateOutOfRange(Z)) {
-        ShowMessage(MsgRateOutOfRange());
-        return false;
-    }
-    return true;
-}
-
-bool TMainForm::CheckRepayment() {
-    const ext T = ParseNumber(ToStd(Edit3->text()));
-    if (RepaymentOutOfRange(T)) {
-        ShowMessage(MsgRepaymentOutOfRange());
-        return false;
-    }
-    if (SumOutOfRange(ParseNumber(ToStd(Edit2->text())), T)) {
-        ShowMessage(MsgSumOutOfRange());
+// The checks of the commands that take the main inputs into another window: the amount
+// stripped of dots whatever the option says, a message for the first value out of range.
+bool TMainForm::CheckForOtherWindow(bool withRepayment) {
+    const CheckedInputs c = CheckInFieldOrder(Inputs(), AmountRule::AlwaysStripped, withRepayment);
+    if (const std::optional<Message> message = FaultMessage(c.fault)) {
+        ShowMessage(*message);
         return false;
     }
     return true;
 }
 
 void TMainForm::Tilgungsvergleich1Click() {
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
-        return ShowMessage(MsgNeedAmountAndRate());
-    if (!CheckAmountAndRate()) return;
-    Forms().CmpForm1->Label1->setText(QStringLiteral("NeuRechn1"));
+    if (Inputs().AmountOrRateEmpty()) return ShowMessage(MsgNeedAmountAndRate());
+    if (!CheckForOtherWindow(false)) return;
+    Forms().CmpForm1->SetRecalculate(true);
     Forms().CmpForm1->Show();
 }
 
 // Empty main inputs or out-of-range values end the command with a message.
 bool TMainForm::CheckMainInputs() {
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
+    if (Inputs().AnyEmpty()) {
         ShowMessage(MsgNeedAmountRateRepayment());
         return false;
     }
-    return CheckAmountAndRate() && CheckRepayment();
+    return CheckForOtherWindow(true);
 }
 
 void TMainForm::Zinsverrechnung1Click() {
     if (!CheckMainInputs()) return;
-    Forms().CmpForm2->Label1->setText(QStringLiteral("NeuRechn2"));
+    Forms().CmpForm2->SetRecalculate(true);
     Forms().CmpForm2->Show();
 }
 
@@ -571,26 +587,20 @@ void TMainForm::TableButtonClick() {
         }
         return;
     }
-    if (IsModifiedMarker(MLabel1)) return;
-    const bool sep = Thousands();
-    const double P = double(ReadAmountField(ToStd(Edit1->text()), sep));
-    if (AmountOutOfRange(P)) return;
-    const ext enteredRate = ParseNumber(ToStd(Edit2->text()));
-    if (RateOutOfRange(enteredRate)) return;
-    const ext enteredRepayment = ParseNumber(ToStd(Edit3->text()));
-    if (RepaymentOutOfRange(enteredRepayment)) return;
-    if (SumOutOfRange(enteredRate, enteredRepayment)) return;
+    if (calcMarker_.IsModified()) return;
+    const CheckedInputs checked = CheckInFieldOrder(Inputs(), AmountRule::ByOption, true);
+    if (checked.fault != InputFault::None) return;
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
-    MLabel2->clear();
+    scheduleMarker_.SetCurrent();
     const TimeColumn time = ScheduleTimeColumn();
     MainScheduleInput in;
-    in.amount = P;
+    in.amount = checked.amount;
     in.startMonth = time.startMonth;
     in.startYear = time.startYear;
-    in.rate = double(ParseNumber(ToStd(Edit2->text())));
-    in.repayment = double(ParseNumber(ToStd(Edit3->text())));
+    in.rate = double(checked.rate);
+    in.repayment = double(checked.repayment);
     in.labels = time.labels;
     Schedule schedule = MainSchedule(in);
     if (CurrentMode() == MainMode::TermQuery) schedule.fixedMonths = QueriedMonths();
@@ -599,7 +609,7 @@ void TMainForm::TableButtonClick() {
                  .timeHeader = time.header,
                  .schedule = std::make_shared<const Schedule>(std::move(schedule)),
                  .producer = this,
-                 .thousands = ThousandsOption()});
+                 .thousands = AppSettings().thousands});
 }
 
 TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
@@ -629,21 +639,21 @@ std::size_t TMainForm::QueriedMonths() const {
 }
 
 bool TMainForm::ScheduleCurrent() const {
-    return MLabel1->text().isEmpty() && MLabel2->text().isEmpty();
+    return calcMarker_.IsCurrent() && scheduleMarker_.IsCurrent();
+}
+
+MainInputs TMainForm::Inputs() const {
+    MainInputs in;
+    in.amount = ToStd(Edit1->text());
+    in.rate = ToStd(Edit2->text());
+    in.repayment = ToStd(Edit3->text());
+    in.term = ToStd(Edit4->text());
+    in.thousands = Thousands();
+    return in;
 }
 
 std::string TMainForm::SummaryText() const {
     return MainSummary(ToStd(Edit1->text()), ToStd(Edit2->text()), ToStd(Edit3->text()));
-}
-
-bool ThousandsOption() {
-    const TMainForm *m = Forms().MainForm;
-    return m && m->Thousands();
-}
-
-bool DurationInYears() {
-    const TMainForm *m = Forms().MainForm;
-    return !m || m->UnitYears();
 }
 
 QString TMainForm::MainInputLine() const {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/annuity.h"
+#include "core/maininputs.h"
 #include "core/mainmode.h"
+#include "marker.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
+#include "settings.h"
 #include "ui_mainunit.h"
 
 #include <QMainWindow>
@@ -22,10 +25,10 @@ class TMainForm : public platform::Form<QMainWindow>,
     int Mode() const;
     void SetMode(int index);
     tilgora::MainMode CurrentMode() const;
-    bool Thousands() const { return Menu1Tzeichen->isChecked(); }
-    bool UnitYears() const { return LaufzeitJahre->isChecked(); }
+    bool Thousands() const { return AppSettings().thousands; }
+    bool UnitYears() const { return AppSettings().unitYears; }
     std::size_t QueriedMonths() const;
-    bool CalendarLabels() const { return Menu1mTbeginn->isChecked(); }
+    bool CalendarLabels() const { return AppSettings().calendarLabels; }
     // The time column of the main schedule, which every schedule of a single loan shares:
     // how rows are labelled, the counters of the first row and the column's header.
     struct TimeColumn {
@@ -35,11 +38,16 @@ class TMainForm : public platform::Form<QMainWindow>,
         QString header;
     };
     TimeColumn ScheduleTimeColumn() const;
+    // The texts of amount, rate, repayment rate and term, as other windows read them.
+    tilgora::MainInputs Inputs() const;
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;
 
     // The working directory at start: folder of the settings file and the readme.
     QString ProgramDirectory() const { return programDirectory_; }
+
+    // The amounts shown, rewritten in the separator format now set; the results stay valid.
+    void RewriteAmounts();
 
     void CalcButtonClick();
     void RadioGroup1Click();
@@ -82,13 +90,14 @@ class TMainForm : public platform::Form<QMainWindow>,
     void FormCreate();
     void FormDestroy();
     void ReadSettings();
+    void MirrorSettings();
+    void ConnectSettingsItems();
     void ConnectHandlers();
     void SetDurationUnit(bool years);
     void SetCalendarLabels(bool calendar);
     // The checks shared by the commands that open the comparison and special repayment
     // windows; false after a message.
-    bool CheckAmountAndRate();
-    bool CheckRepayment();
+    bool CheckForOtherWindow(bool withRepayment);
     bool CheckMainInputs();
     void SwitchDurationUnit(bool years);
     void ClearResults();
@@ -107,5 +116,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     QString MainInputLine() const;
 
     bool firstActivation_ = true;
+    // Results out of date with the inputs (MLabel1), shown schedule out of date (MLabel2).
+    OutOfDateMarker calcMarker_, scheduleMarker_;
     QString programDirectory_;
 };

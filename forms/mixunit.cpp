@@ -3,13 +3,13 @@
 #include "core/messages.h"
 #include "files/mixfile.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "settings.h"
 #include "tableunit.h"
 
 #include <QCloseEvent>
@@ -125,7 +125,7 @@ void TMixForm::closeEvent(QCloseEvent *event) {
 void TMixForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == kMarker) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 platform::TEdit *TMixForm::FieldEdit(PartField field) const {
@@ -285,8 +285,7 @@ void TMixForm::CalcButtonClick() {
 void TMixForm::ShowResults() {
     if (!calculated_) return;
     const Calculated &c = *calculated_;
-    const MixTexts texts =
-        MixResultTexts(c.parts, c.result, c.scenarios, Forms().MainForm->Thousands());
+    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     FillGrid(ResultGrid, texts.results);
     FillGrid(ScenarioGrid, texts.scenarios);
     TotalLabel->setText(ToQ(texts.total));
@@ -298,7 +297,7 @@ void TMixForm::TableButtonClick() {
     const Calculated &c = *calculated_;
     const TMainForm *m = Forms().MainForm;
     const TMainForm::TimeColumn time = m->ScheduleTimeColumn();
-    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, m->Thousands());
+    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
     scheduleCurrent_ = true;
@@ -308,12 +307,12 @@ void TMixForm::TableButtonClick() {
                  .schedule = std::make_shared<const Schedule>(MixSchedule(
                      c.parts, c.result, texts, time.labels, time.startMonth, time.startYear)),
                  .producer = this,
-                 .thousands = ThousandsOption()});
+                 .thousands = AppSettings().thousands});
 }
 
 std::string TMixForm::SummaryText() const {
     if (!calculated_) return {};
-    return MixSummary(calculated_->parts, calculated_->deltas, Forms().MainForm->Thousands());
+    return MixSummary(calculated_->parts, calculated_->deltas, AppSettings().thousands);
 }
 
 void TMixForm::SaveButtonClick() {

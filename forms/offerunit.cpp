@@ -4,13 +4,13 @@
 #include "core/messages.h"
 #include "files/offerfile.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "settings.h"
 #include "tableunit.h"
 
 #include <QCloseEvent>
@@ -34,7 +34,7 @@ void Tell(const std::string &text) {
 }
 
 bool Thousands() {
-    return Forms().MainForm->Thousands();
+    return AppSettings().thousands;
 }
 
 // Fills a read-only grid; every column but the first holds numbers.
@@ -144,7 +144,7 @@ void TOfferForm::closeEvent(QCloseEvent *event) {
 void TOfferForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == kMarker) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 void TOfferForm::MarkModified() {
@@ -322,7 +322,7 @@ void TOfferForm::TableButtonClick() {
                                  OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
                                                time.labels, time.startMonth, time.startYear)),
                              .producer = this,
-                             .thousands = ThousandsOption()});
+                             .thousands = AppSettings().thousands});
 }
 
 std::string TOfferForm::SummaryText() const {

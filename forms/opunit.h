@@ -24,7 +24,6 @@ class TOpForm : public platform::Form<QDialog>, public Ui::TOpForm {
     bool CancelKey() override;
 
   private:
-    void RewriteAmounts();
     void ApplyTimePreference();
 
     // The option as it was when the dialog became active.

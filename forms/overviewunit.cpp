@@ -11,6 +11,8 @@
 #include "positions.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "scheduleproducer.h"
+#include "settings.h"
 #include "tableunit.h"
 
 #include <QApplication>

@@ -7,13 +7,13 @@
 #include "datunit.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "positions.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "settings.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 
@@ -112,11 +112,11 @@ void TPlanForm::closeEvent(QCloseEvent *event) {
 void TPlanForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == QLatin1String("Plan")) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 bool TPlanForm::DateMode() {
-    return Forms().MainForm->CalendarLabels();
+    return AppSettings().calendarLabels;
 }
 
 StartDate TPlanForm::StartOfLoan() {
@@ -166,7 +166,7 @@ bool TPlanForm::RowMarked(int row) const {
 }
 
 void TPlanForm::ShowItems() {
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     const int selected = SelectedRow();
     const QSignalBlocker block(PlanGrid);
     PlanGrid->setRowCount(int(items_.size()));
@@ -205,7 +205,7 @@ void TPlanForm::PlanGridSelect() {
     KindBox->setCurrentIndex(item.kind == PlanKind::Yearly ? 1 : 0);
     FirstEdit->SetText(ToQ(PlanMonthText(item.first)));
     LastEdit->SetText(item.last ? ToQ(PlanMonthText(*item.last)) : QString());
-    AmountEdit->SetText(ToQ(FormatAmount(item.amount, Forms().MainForm->Thousands())));
+    AmountEdit->SetText(ToQ(FormatAmount(item.amount, AppSettings().thousands)));
 }
 
 std::optional<PlanItem> TPlanForm::EnteredItem() {
@@ -279,28 +279,25 @@ bool TPlanForm::ReadLimit(std::optional<double> &percent) {
 
 void TPlanForm::CalcButtonClick() {
     const TMainForm *m = Forms().MainForm;
-    if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
-        return ShowMessage(MsgNeedAmountRateRepayment());
-    const double A = StrippedAmount(m->Edit1);
-    if (AmountOutOfRange(A)) return ShowMessage(MsgAmountOutOfRange());
-    const ext rate = FieldNumber(m->Edit2);
-    if (RateOutOfRange(rate)) return ShowMessage(MsgRateOutOfRange());
-    const ext repayment = FieldNumber(m->Edit3);
-    if (RepaymentOutOfRange(repayment)) return ShowMessage(MsgRepaymentOutOfRange());
-    if (SumOutOfRange(rate, repayment)) return ShowMessage(MsgSumOutOfRange());
+    const MainInputs entered = m->Inputs();
+    if (entered.AnyEmpty()) return ShowMessage(MsgNeedAmountRateRepayment());
+    const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
+    if (const std::optional<Message> message = FaultMessage(checked.fault))
+        return ShowMessage(*message);
+    const double A = checked.amount;
     const MainMode mode = m->CurrentMode();
-    if (!m->UnitYears() && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
+    if (!AppSettings().unitYears && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;
 
     Calculated c;
     c.amount = A;
-    c.rate = double(rate);
-    c.repayment = double(repayment);
+    c.rate = double(checked.rate);
+    c.repayment = double(checked.repayment);
     c.items = items_;
     c.limit = limit;
     const bool dateMode = DateMode();
-    c.labels = m->Menu1oTbeginn->isChecked() ? LabelKind::Elapsed : LabelKind::Calendar;
+    c.labels = !AppSettings().calendarLabels ? LabelKind::Elapsed : LabelKind::Calendar;
     // Months given as month and year count from the start date, whichever labels are on.
     const bool anyCalendar = std::any_of(items_.begin(), items_.end(),
                                          [](const PlanItem &i) { return i.first.calendar; });
@@ -309,7 +306,7 @@ void TPlanForm::CalcButtonClick() {
         const PlanEntry entry = ToLoanMonths(items_[k], c.start);
         if (entry.first < 1) {
             PlanGrid->selectRow(int(k));
-            return Tell("Der Eintrag „" + PlanItemText(items_[k], m->Thousands()) +
+            return Tell("Der Eintrag „" + PlanItemText(items_[k], AppSettings().thousands) +
                         "“ liegt vor dem Tilgungsbeginn; bitte ändern oder entfernen.");
         }
         c.entries.push_back(entry);
@@ -318,7 +315,7 @@ void TPlanForm::CalcButtonClick() {
     const PlanResult with = CalcSpecialRepaymentPlan(A, c.rate, c.repayment, c.entries, L);
     const PlanResult without = CalcSpecialRepaymentPlan(A, c.rate, c.repayment, {}, L);
 
-    const bool sep = m->Thousands();
+    const bool sep = AppSettings().thousands;
     auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
     auto write = [&](platform::TEdit *const fields[5], const SpecialRepaymentResult &r) {
         fields[0]->SetText(money(r.instalment));
@@ -367,14 +364,14 @@ void TPlanForm::TableButtonClick() {
                  .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
                      c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
                  .producer = this,
-                 .thousands = ThousandsOption(),
+                 .thousands = AppSettings().thousands,
                  .markBookedRows = true});
 }
 
 std::string TPlanForm::SummaryText() const {
     if (!calculated_) return {};
     const Calculated &c = *calculated_;
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     std::vector<std::string> entries;
     for (const PlanItem &item : c.items)
         entries.push_back(PlanItemText(item, sep));

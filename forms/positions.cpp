@@ -4,12 +4,12 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "registry.h"
+#include "settings.h"
 
 #include <QRect>
 #include <optional>
 
 namespace {
-QString g_settingsDirectory;
 
 struct StartPlacement {
     bool restore = false;
@@ -20,8 +20,8 @@ std::optional<StartPlacement> g_start;
 
 StartPlacement Current() {
     const TMainForm *main = Forms().MainForm;
-    return {SettingsFile().Exists() && main->PositionenMerken->isChecked(),
-            platform::desktop().ScreenSize(),
+    const Settings &settings = AppSettings();
+    return {settings.stored.exists && settings.rememberPositions, platform::desktop().ScreenSize(),
             QRect(platform::Left(main), platform::Top(main), platform::Width(main),
                   platform::Height(main))};
 }
@@ -33,14 +33,6 @@ void NoteStartPlacement() {
 
 void ForgetStartPlacement() {
     g_start.reset();
-}
-
-void SetSettingsDirectory(const QString &directory) {
-    g_settingsDirectory = directory;
-}
-
-files::IniFile SettingsFile() {
-    return files::IniFile(g_settingsDirectory + QStringLiteral("/tilgora.ini"));
 }
 
 namespace {
@@ -57,28 +49,25 @@ void Place(QWidget *window, Placement fallback, const StartPlacement &start) {
 
 void RestoreWindowPosition(QWidget *window, const QString &section, Placement fallback) {
     const StartPlacement start = g_start ? *g_start : Current();
-    if (!start.restore) {
+    const files::StoredPlace *stored = AppSettings().stored.Place(section);
+    if (!start.restore || !stored) {
         Place(window, fallback, start);
         return;
     }
-    const files::IniFile ini = SettingsFile();
-    const int left = ini.ReadInteger(section, QStringLiteral("Left"), platform::Left(window));
+    // Applied one by one, each missing value taking the window's present one.
+    const int left = stored->left.value_or(platform::Left(window));
     platform::SetLeftTop(window, left, platform::Top(window));
-    const int top = ini.ReadInteger(section, QStringLiteral("Top"), platform::Top(window));
+    const int top = stored->top.value_or(platform::Top(window));
     platform::SetLeftTop(window, left, top);
-    const int width = ini.ReadInteger(section, QStringLiteral("Width"), platform::Width(window));
+    const int width = stored->width.value_or(platform::Width(window));
     platform::SetOuterSize(window, width, platform::Height(window));
-    const int height = ini.ReadInteger(section, QStringLiteral("Height"), platform::Height(window));
+    const int height = stored->height.value_or(platform::Height(window));
     platform::SetOuterSize(window, width, height);
     if (left >= start.screen.width() || top >= start.screen.height())
         Place(window, fallback, start);
 }
 
 void SaveWindowPosition(const QWidget *window, const QString &section) {
-    const files::IniFile ini = SettingsFile();
-    const int values[] = {platform::Left(window), platform::Top(window), platform::Width(window),
-                          platform::Height(window)};
-    const char *keys[] = {"Left", "Top", "Width", "Height"};
-    for (int i = 0; i < 4; ++i)
-        if (!ini.WriteInteger(section, QLatin1String(keys[i]), values[i])) return;
+    AppSettings().closedPlaces.push_back({section, platform::Left(window), platform::Top(window),
+                                          platform::Width(window), platform::Height(window)});
 }

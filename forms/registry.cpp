@@ -47,7 +47,7 @@ struct FormSlotAccess {
         if constexpr (std::is_same_v<T, TTableForm>) Forms().OverviewForm.get();
         // The main window empties both comparison markers at its first activation.
         if constexpr (std::is_same_v<T, TCmpForm1> || std::is_same_v<T, TCmpForm2>)
-            if (Forms().MainForm) window->Label1->clear();
+            if (Forms().MainForm) window->SetRecalculate(false);
         return window;
     }
     template <class T> static void Destroy(FormSlot<T> &slot) {
@@ -114,10 +114,8 @@ void DestroyForms() {
     FormList();
     g_open = false;
     FormRegistry &f = Forms();
-    // Some forty keys: one write of the file instead of one each.
-    const files::IniBatch settings(SettingsFile().Path());
-    // Each window writes its own settings section when it is destroyed; the main window
-    // goes last, as the others still consult its settings.
+    // Each window notes its place when it is destroyed; the main window goes last and
+    // writes the settings file once.
     FormSlotAccess::Destroy(f.OfferForm);
     FormSlotAccess::Destroy(f.MixForm);
     FormSlotAccess::Destroy(f.OverviewForm);

@@ -11,21 +11,24 @@
 #include "core/numbers.h"
 #include "core/summary.h"
 #include "datunit.h"
-#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 #include "sotiunit.h"
 #include "tableunit.h"
 
 using namespace tilgora;
+using platform::ToQ;
 using platform::ToStd;
 
 TSotiErForm::TSotiErForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);
     setFixedSize(406, 204);
+    calcMarker_.Attach(SLabel1);
+    scheduleMarker_.Attach(SLabel2);
     using platform::On;
     On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     On(TableButton, &QPushButton::clicked, this, [this] { TableButtonClick(); });
@@ -49,14 +52,18 @@ bool TSotiErForm::CancelKey() {
 }
 
 void TSotiErForm::MarkModified() {
-    SetModifiedMarker(SLabel1);
-    SetModifiedMarker(SLabel2);
+    calcMarker_.SetModified();
+    scheduleMarker_.SetModified();
+}
+
+void TSotiErForm::ResultsWritten() {
+    calcMarker_.SetCurrent();
 }
 
 void TSotiErForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == QStringLiteral("SoTi")) table->hide();
+    if (table->ShownProducer() == this) table->hide();
 }
 
 void TSotiErForm::CalcButtonClick() {
@@ -70,7 +77,7 @@ void TSotiErForm::CalcButtonClick() {
     if (RepaymentOutOfRange(repaymentRate) || SumOutOfRange(rate, repaymentRate))
         return Refuse(Edit9);
     const TMainForm *m = Forms().MainForm;
-    if (!m->UnitYears() && m->CurrentMode().IsTermEntered())
+    if (!AppSettings().unitYears && m->CurrentMode().IsTermEntered())
         return platform::ShowMessage(MsgNeedTermInYears());
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
@@ -79,7 +86,7 @@ void TSotiErForm::CalcButtonClick() {
 }
 
 void TSotiErForm::TableButtonClick() {
-    if (IsModifiedMarker(SLabel1)) return;
+    if (calcMarker_.IsModified()) return;
     if (Edit7->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
@@ -91,10 +98,9 @@ void TSotiErForm::TableButtonClick() {
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
-    SLabel2->clear();
+    scheduleMarker_.SetCurrent();
 
-    const TMainForm *m = Forms().MainForm;
-    const bool dateMode = m->CalendarLabels();
+    const bool dateMode = AppSettings().calendarLabels;
     std::int64_t year = 0;
     std::optional<std::int32_t> startMonth;
     if (dateMode) {
@@ -109,14 +115,38 @@ void TSotiErForm::TableButtonClick() {
                  .schedule = std::make_shared<const Schedule>(
                      SpecialRepaymentSchedule(A, r, t, S, startMonth, year)),
                  .producer = this,
-                 .thousands = ThousandsOption()});
+                 .thousands = AppSettings().thousands});
 }
 
 bool TSotiErForm::ScheduleCurrent() const {
-    return SLabel1->text().isEmpty() && SLabel2->text().isEmpty();
+    return calcMarker_.IsCurrent() && scheduleMarker_.IsCurrent();
 }
 
 std::string TSotiErForm::SummaryText() const {
     return SpecialRepaymentSummary(ToStd(Edit7->text()), ToStd(Edit8->text()), ToStd(Edit9->text()),
                                    ToStd(Edit1->text()));
+}
+
+void TSotiErForm::ClearResults() {
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
+        field->Clear();
+}
+
+void TSotiErForm::ShowResults(double amount, double rate, double repayment, double special,
+                              const SpecialRepaymentResult &result) {
+    const bool sep = AppSettings().thousands;
+    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
+    ClearResults();
+    Edit3->SetText(ToQ(TermText(result.months, result.years)));
+    Edit1->SetText(money(special));
+    Edit2->SetText(money(result.instalment));
+    Edit4->SetText(money(CentRound(result.interestSum)));
+    Edit5->SetText(money(CentRound(result.repaymentSum)));
+    Edit6->SetText(money(CentRound(result.remaining)));
+    Edit7->SetText(money(CentRound(amount)));
+    Edit8->SetText(ToQ(GeneralNumberText(rate)));
+    Edit9->SetText(ToQ(GeneralNumberText(repayment)));
+    // The writes above marked the fields modified; the results are current, a shown
+    // schedule is not.
+    ResultsWritten();
 }

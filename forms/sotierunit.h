@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/extrarepayment.h"
+#include "marker.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
 #include "ui_sotierunit.h"
@@ -19,6 +21,9 @@ class TSotiErForm : public platform::Form<QDialog>,
     void CloseButtonClick();
     // An input field changed: the results and a shown schedule may no longer belong to it.
     void MarkModified();
+    // The results of a calculation for these inputs, into Edit1 to Edit9.
+    void ShowResults(double amount, double rate, double repayment, double special,
+                     const tilgora::SpecialRepaymentResult &result);
 
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;
@@ -28,4 +33,11 @@ class TSotiErForm : public platform::Form<QDialog>,
 
   private:
     void FormCreate();
+    // Empties Edit1 to Edit9, in this order.
+    void ClearResults();
+    // The results were written for the inputs shown (a shown schedule stays out of date).
+    void ResultsWritten();
+
+    // Results out of date with the inputs (SLabel1), shown schedule out of date (SLabel2).
+    OutOfDateMarker calcMarker_, scheduleMarker_;
 };

@@ -9,6 +9,7 @@
 #include "mainunit.h"
 #include "platform/text.h"
 #include "registry.h"
+#include "settings.h"
 #include "sotierunit.h"
 
 #include <QShowEvent>
@@ -52,15 +53,11 @@ void TSotiForm::BerechnenClick() {
         Edit1->setFocus();
         return;
     }
-    const TMainForm *m = Forms().MainForm;
-    if (m->Edit1->text().isEmpty() || m->Edit2->text().isEmpty() || m->Edit3->text().isEmpty())
-        return;
-    const double A = StrippedAmount(m->Edit1);
-    if (AmountOutOfRange(A)) return;
-    const ext rate = FieldNumber(m->Edit2);
-    if (RateOutOfRange(rate)) return;
-    const ext repayment = FieldNumber(m->Edit3);
-    if (RepaymentOutOfRange(repayment) || SumOutOfRange(rate, repayment)) return;
+    const MainInputs entered = Forms().MainForm->Inputs();
+    if (entered.AnyEmpty()) return;
+    const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
+    if (checked.fault != InputFault::None) return;
+    const double A = checked.amount;
 
     const double S = StrippedAmount(Edit1);
     if (0.95L * A < S || S < 0) {
@@ -69,51 +66,22 @@ void TSotiForm::BerechnenClick() {
         return;
     }
     Edit1->SetText(ToQ(FormatPlainAmount(S)));
-    const double r = double(FieldNumber(m->Edit2));
-    const double t = double(FieldNumber(m->Edit3));
-    CalcSpecialRepayment(A, r, t, S, TermLimit());
+    CalcSpecialRepayment(A, double(checked.rate), double(checked.repayment), S, TermLimit());
     Forms().SotiErForm->Show();
     BeendenClick();
 }
 
 std::int32_t TSotiForm::TermLimit() {
     const TMainForm *m = Forms().MainForm;
-    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(ToStd(m->Edit4->text()));
+    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(m->Inputs().term);
     return 10000; // in effect no limit
 }
 
 void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,
                                      std::int32_t termYears) {
     std::optional<std::int32_t> startMonth;
-    if (Forms().MainForm->CalendarLabels()) startMonth = Forms().DatForm->StartMonth();
+    if (AppSettings().calendarLabels) startMonth = Forms().DatForm->StartMonth();
     const SpecialRepaymentResult result =
         tilgora::CalcSpecialRepayment(amount, rate, repayment, special, termYears, startMonth);
-    WriteResults(amount, rate, repayment, special, result);
-}
-
-void TSotiForm::ClearResultFields() {
-    TSotiErForm *e = Forms().SotiErForm;
-    for (platform::TEdit *field :
-         {e->Edit1, e->Edit2, e->Edit3, e->Edit4, e->Edit5, e->Edit6, e->Edit7, e->Edit8, e->Edit9})
-        field->Clear();
-}
-
-void TSotiForm::WriteResults(double amount, double rate, double repayment, double special,
-                             const SpecialRepaymentResult &result) {
-    TSotiErForm *e = Forms().SotiErForm;
-    const bool sep = Forms().MainForm->Thousands();
-    auto money = [sep](ext x) { return ToQ(FormatAmount(x, sep)); };
-    ClearResultFields();
-    e->Edit3->SetText(ToQ(TermText(result.months, result.years)));
-    e->Edit1->SetText(money(special));
-    e->Edit2->SetText(money(result.instalment));
-    e->Edit4->SetText(money(CentRound(result.interestSum)));
-    e->Edit5->SetText(money(CentRound(result.repaymentSum)));
-    e->Edit6->SetText(money(CentRound(result.remaining)));
-    e->Edit7->SetText(money(CentRound(amount)));
-    e->Edit8->SetText(ToQ(GeneralNumberText(rate)));
-    e->Edit9->SetText(ToQ(GeneralNumberText(repayment)));
-    // The writes above marked the fields modified; the results are current, a shown
-    // schedule is not.
-    e->SLabel1->clear();
+    Forms().SotiErForm->ShowResults(amount, rate, repayment, special, result);
 }

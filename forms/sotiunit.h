@@ -22,8 +22,6 @@ class TSotiForm : public platform::Form<QDialog>, public Ui::TSotiForm {
     // writes the results into the result window (also its recalculation).
     void CalcSpecialRepayment(double amount, double rate, double repayment, double special,
                               std::int32_t termYears);
-    // Empties the result window's Edit1 to Edit9, in this order.
-    void ClearResultFields();
     // The term limit in whole years by the main window's mode.
     static std::int32_t TermLimit();
 
@@ -31,8 +29,4 @@ class TSotiForm : public platform::Form<QDialog>, public Ui::TSotiForm {
     void FormActivate() override;
     bool CancelKey() override;
     void showEvent(QShowEvent *event) override;
-
-  private:
-    void WriteResults(double amount, double rate, double repayment, double special,
-                      const tilgora::SpecialRepaymentResult &result);
 };

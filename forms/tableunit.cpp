@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "memounit.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
@@ -12,6 +11,7 @@
 #include "positions.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "settings.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -163,7 +163,7 @@ void TTableForm::SelectRow(int row) {
 }
 
 void TTableForm::Gehezu1Click() {
-    const bool years = DurationInYears();
+    const bool years = AppSettings().unitYears;
     const QString prompt =
         years ? QStringLiteral("Laufzeit in Jahren:") : QStringLiteral("Laufzeit in Monaten:");
     const std::optional<QString> answer =

@@ -12,7 +12,6 @@
 #include "datunit.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
-#include "mainsettings.h"
 #include "mainunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
@@ -20,6 +19,7 @@
 #include "platform/text.h"
 #include "registry.h"
 #include "savedialog.h"
+#include "settings.h"
 #include "tableunit.h"
 #include "zusunit.h"
 
@@ -62,6 +62,8 @@ TZBForm::TZBForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
     setFixedSize(605, 416);
+    calcMarker_.Attach(ZBLabel1);
+    scheduleMarker_.Attach(ZBLabel2);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(Felderloeschen);
@@ -163,6 +165,7 @@ QLabel *TZBForm::TermLabel(int n) const {
 }
 
 void TZBForm::SetSpecialsEntered(bool entered) {
+    specialsEntered_ = entered;
     QFont font = ZusButton->font();
     font.setBold(entered);
     ZusButton->setFont(font);
@@ -173,8 +176,8 @@ void TZBForm::FocusAmountIfEmpty() {
 }
 
 void TZBForm::MarkModified() {
-    SetModifiedMarker(ZBLabel1);
-    SetModifiedMarker(ZBLabel2);
+    calcMarker_.SetModified();
+    scheduleMarker_.SetModified();
 }
 
 void TZBForm::AcceptSpecials(bool entered) {
@@ -188,8 +191,18 @@ void TZBForm::DropSpecials() {
     IELabel->clear();
 }
 
+bool TZBForm::FirstPhaseEntered() const {
+    for (const TEdit *needed : {Edit1, Edit10, Edit11, Edit12})
+        if (needed->text().isEmpty()) return false;
+    return true;
+}
+
+double TZBForm::LoanAmount() const {
+    return double(ParseNumber(StripDots(ToStd(Edit1->text()))));
+}
+
 bool TZBForm::ScheduleCurrent() const {
-    return ZBLabel1->text().isEmpty() && ZBLabel2->text().isEmpty();
+    return calcMarker_.IsCurrent() && scheduleMarker_.IsCurrent();
 }
 
 std::string TZBForm::SummaryText() const {
@@ -234,7 +247,7 @@ void TZBForm::ClearAllFields() {
 
 void TZBForm::CalcPhases() {
     TZusForm *dialog = Forms().ZusForm;
-    const bool sep = Forms().MainForm->Thousands();
+    const bool sep = AppSettings().thousands;
     if (!Filled(Edit1)) {
         Edit1->setFocus();
         return;
@@ -285,9 +298,9 @@ void TZBForm::CalcPhases() {
 
     for (TEdit *needed : {Edit12, Edit11, Edit10, Edit1})
         if (!Filled(needed)) return;
-    ZBLabel1->clear();
+    calcMarker_.SetCurrent();
     setup.mode = ModeOf(dialog);
-    setup.dateMode = Forms().MainForm->CalendarLabels();
+    setup.dateMode = AppSettings().calendarLabels;
     if (setup.mode == SpecialMode::Yearly && setup.dateMode)
         setup.startMonth = Forms().DatForm->StartMonth();
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
@@ -318,7 +331,7 @@ void TZBForm::TableButtonClick() {
     }
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
         if (!Filled(needed)) return;
-    if (IsModifiedMarker(ZBLabel1)) return;
+    if (calcMarker_.IsModified()) return;
     const double K = StrippedAmount(Edit1);
     if (AmountOutOfRange(K)) return;
 
@@ -343,8 +356,8 @@ void TZBForm::TableButtonClick() {
 
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
-    ZBLabel2->clear();
-    const bool dateMode = Forms().MainForm->CalendarLabels();
+    scheduleMarker_.SetCurrent();
+    const bool dateMode = AppSettings().calendarLabels;
     std::int32_t month = 1, year = 0;
     if (dateMode) {
         month = Forms().DatForm->StartMonth();
@@ -382,7 +395,7 @@ void TZBForm::TableButtonClick() {
                  .timeHeader = header,
                  .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
                  .producer = this,
-                 .thousands = ThousandsOption()});
+                 .thousands = AppSettings().thousands});
 }
 
 void TZBForm::ZusButtonClick() {
@@ -470,7 +483,7 @@ void TZBForm::Edit_AnfangsbetragClick() {
 void TZBForm::CloseButtonClick() {
     hide();
     TTableForm *table = Forms().TableForm;
-    if (table->Label1->text() == QLatin1String("ZB")) table->close();
+    if (table->ShownProducer() == this) table->close();
 }
 
 namespace {
@@ -489,7 +502,7 @@ void TZBForm::ExportButtonClick() {
     const TDatForm *dates = Forms().DatForm;
     const TZusForm *dialog = Forms().ZusForm;
     files::PhaseFileRecord record;
-    if (Forms().MainForm->CalendarLabels()) {
+    if (AppSettings().calendarLabels) {
         record.startYear = dates->ComboBox2->currentText();
         record.startMonth = dates->ComboBox1->currentText();
     }
@@ -535,17 +548,14 @@ void TZBForm::ImportButtonClick() {
     const files::PhaseFileRecord &r = *record;
     TZusForm *dialog = Forms().ZusForm;
     try {
-        TMainForm *main = Forms().MainForm;
         bool dateValid = false;
         if (!r.startYear.isEmpty() && !r.startMonth.isEmpty()) {
             const std::int32_t month = ParseWholeNumber(ToStd(r.startMonth));
             dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(r.startYear)) >= 1980;
         }
-        main->Menu1mTbeginn->setChecked(dateValid);
-        main->Menu1oTbeginn->setChecked(!dateValid);
+        ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {
-            Forms().DatForm->ComboBox2->setEditText(r.startYear);
-            Forms().DatForm->ComboBox1->setEditText(r.startMonth);
+            Forms().DatForm->SetStartDate(r.startMonth, r.startYear);
         }
         Edit1->SetText(r.amount);
         for (int n = 0; n < 4; ++n) {

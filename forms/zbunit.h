@@ -1,5 +1,6 @@
 #pragma once
 
+#include "marker.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "scheduleproducer.h"
@@ -53,7 +54,12 @@ class TZBForm : public platform::Form<QDialog>, public Ui::TZBForm, public Sched
     platform::TEdit *RemainingField(int n) const;
     QLabel *TermLabel(int n) const;
 
-    bool SpecialsEntered() const { return ZusButton->font().bold(); }
+    bool SpecialsEntered() const { return specialsEntered_; }
+    // For the per-phase special repayments: the amount and the first phase are entered;
+    // the amount, dots stripped; how an imported file gave the amounts (IELabel).
+    bool FirstPhaseEntered() const;
+    double LoanAmount() const;
+    QString ImportedSpecialsMode() const { return IELabel->text(); }
     void SetSpecialsEntered(bool entered);
     // The special repayment dialog was confirmed: with amounts (results and schedule
     // are then out of date) or with all of them empty.
@@ -75,4 +81,9 @@ class TZBForm : public platform::Form<QDialog>, public Ui::TZBForm, public Sched
     void SetTermUnit(bool months);
     void SwitchTermUnit(bool months);
     void FocusAmountIfEmpty();
+
+    // Results out of date with the inputs (ZBLabel1), shown schedule out of date (ZBLabel2).
+    OutOfDateMarker calcMarker_, scheduleMarker_;
+    // Special repayments entered for the phases; the bold "Sondertilgung" button shows it.
+    bool specialsEntered_ = false;
 };

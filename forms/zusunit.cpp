@@ -43,7 +43,7 @@ void TZusForm::ClearAmounts() {
 void TZusForm::FormActivate() {
     for (int n = 0; n < 4; ++n)
         SavedBetrag[std::size_t(n)] = AmountField(n)->text();
-    const QString imported = Forms().ZBForm->IELabel->text();
+    const QString imported = Forms().ZBForm->ImportedSpecialsMode();
     if (imported == QLatin1String("jst")) platform::SetRadioIndex(RadioGroup1, 0);
     if (imported == QLatin1String("tlz")) platform::SetRadioIndex(RadioGroup1, 1);
     if (Mode() < 0) platform::SetRadioIndex(RadioGroup1, 0);
@@ -90,15 +90,13 @@ void TZusForm::OKButtonClick() {
         accept();
         return;
     }
-    for (platform::TEdit *needed : {zb->Edit1, zb->Edit10, zb->Edit11, zb->Edit12}) {
-        if (needed->text().isEmpty()) {
-            platform::ShowMessage({BoxKind::Information,
-                                   "Für die Berechnung sind noch Vorgaben im Fenster "
-                                   "\"Berechnung mit Laufzeiten\" erforderlich."});
-            return;
-        }
+    if (!zb->FirstPhaseEntered()) {
+        platform::ShowMessage({BoxKind::Information,
+                               "Für die Berechnung sind noch Vorgaben im Fenster "
+                               "\"Berechnung mit Laufzeiten\" erforderlich."});
+        return;
     }
-    const double K = double(ParseNumber(StripDots(ToStd(zb->Edit1->text()))));
+    const double K = zb->LoanAmount();
     const ext limit = 0.95L * K;
     bool allZero = true;
     for (int n = 0; n < 4; ++n) {

@@ -5,6 +5,7 @@
 #include "sotierunit.h"
 #include "sotiunit.h"
 #include "tableunit.h"
+#include "zbunit.h"
 
 #include <QtTest>
 
@@ -515,7 +516,21 @@ class SotiTest : public QObject {
         QFETCH(bool, escape);
         Calculate(kLoan, "5000");
         Click(Result()->TableButton);
-        Table()->Label1->setText(marker);
+        // The window whose schedule the table shows last.
+        if (marker == "Main") {
+            Click(Forms().MainForm->CalcButton);
+            Click(Forms().MainForm->TableButton);
+        } else if (marker == "ZB") {
+            TZBForm *zb = Forms().ZBForm;
+            Trigger(Forms().MainForm->Laufzeiten1);
+            Type(zb->Edit1, "100000");
+            Type(zb->RateField(0), "5");
+            Type(zb->RepaymentField(0), "1");
+            Type(zb->TermField(0), "1");
+            Click(zb->CalcButton);
+            Click(zb->TableButton);
+        }
+        QCOMPARE(Table()->Label1->text(), marker);
         if (escape)
             QTest::keyClick(Result()->Edit8, Qt::Key_Escape);
         else

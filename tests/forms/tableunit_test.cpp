@@ -4,6 +4,7 @@
 #include "memounit.h"
 #include "registry.h"
 #include "sotierunit.h"
+#include "sotiunit.h"
 #include "tableunit.h"
 #include "zbunit.h"
 
@@ -59,6 +60,39 @@ QLabel *Marker(QWidget *window, const char *name) {
 
 const QStringList kHeaders = {"Betrag (€)",    "Mon. Rate (€)",  "Zinsrate (€)",  "Tilg.rate (€)",
                               "Zinssumme (€)", "Tilg.summe (€)", "Restschuld (€)"};
+
+// Brings a producer's results and its shown schedule into the given states as a person
+// does: calculate and show the schedule, then edit and, for an old schedule only,
+// calculate again.
+void PrepareProducer(AppFixture &app, const QString &marker, bool resultsCurrent,
+                     bool scheduleCurrent) {
+    if (marker == "SoTi") {
+        TMainForm *m = app.main();
+        Type(m->Edit1, "100000");
+        Type(m->Edit2, "5");
+        Type(m->Edit3, "2");
+        Trigger(m->Sondertilgung1);
+        Type(Forms().SotiForm->Edit1, "5000");
+        Click(Forms().SotiForm->Berechnen);
+        TSotiErForm *r = Forms().SotiErForm;
+        Click(r->TableButton);
+        if (scheduleCurrent) return;
+        Type(r->Edit1, "6000");
+        if (resultsCurrent) Click(r->CalcButton);
+    } else if (marker == "ZB") {
+        Trigger(app.main()->Laufzeiten1);
+        TZBForm *zb = Forms().ZBForm;
+        Type(zb->Edit1, "100000");
+        Type(zb->RateField(0), "5");
+        Type(zb->RepaymentField(0), "1");
+        Type(zb->TermField(0), "1");
+        Click(zb->CalcButton);
+        Click(zb->TableButton);
+        if (scheduleCurrent) return;
+        Type(zb->TermField(0), "2");
+        if (resultsCurrent) Click(zb->CalcButton);
+    }
+}
 
 } // namespace
 
@@ -471,8 +505,11 @@ class TableUnitTest : public QObject {
         AppFixture app;
         QWidget *producer = marker == "SoTi" ? static_cast<QWidget *>(Forms().SotiErForm)
                                              : static_cast<QWidget *>(Forms().ZBForm);
-        Marker(producer, marker == "SoTi" ? "SLabel1" : "ZBLabel1")->setText(first);
-        Marker(producer, marker == "SoTi" ? "SLabel2" : "ZBLabel2")->setText(second);
+        if (marker != "Label1") {
+            PrepareProducer(app, marker, first.isEmpty(), second.isEmpty());
+            QCOMPARE(Marker(producer, marker == "SoTi" ? "SLabel1" : "ZBLabel1")->text(), first);
+            QCOMPARE(Marker(producer, marker == "SoTi" ? "SLabel2" : "ZBLabel2")->text(), second);
+        }
         TTableForm *t = Forms().TableForm;
         // Only a producer's own fill sets its marker; the design-time marker has none.
         const ScheduleProducer *source =

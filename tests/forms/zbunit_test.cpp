@@ -579,7 +579,14 @@ class ZBUnitTest : public QObject {
         QVERIFY(!zb->isVisible() && !Forms().TableForm->isVisible());
         OpenZB(app);
         Click(zb->TableButton);
-        Forms().TableForm->Label1->setText("Main");
+        // The main window's schedule shown last stays.
+        TMainForm *m = app.main();
+        Type(m->Edit1, "100000");
+        Type(m->Edit2, "5");
+        Type(m->Edit3, "2");
+        Click(m->CalcButton);
+        Click(m->TableButton);
+        QCOMPARE(Forms().TableForm->Label1->text(), "Main");
         Click(zb->CloseButton);
         QVERIFY(Forms().TableForm->isVisible());
         QCOMPARE(zb->Edit1->text(), "100000,00"); // hiding keeps the fields
