@@ -12,7 +12,6 @@
 #include "settings.h"
 #include "tableunit.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidgetItem>
@@ -70,7 +69,7 @@ void SetUpGrid(QTableWidget *grid, int rows) {
 
 } // namespace
 
-TMixForm::TMixForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
+TMixForm::TMixForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     // The results of six parts and their sum stay in view; the lists scroll, so that the
     // window fits a laptop's screen.
@@ -96,10 +95,14 @@ void TMixForm::ConnectHandlers() {
     On(PartGrid, &QTableWidget::itemSelectionChanged, this, [this] { PartGridSelect(); });
     On(DeltaEdit, &platform::TEdit::Change, this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TMixForm::*)()> buttons[] = {
-        {AddButton, &TMixForm::AddButtonClick},       {ChangeButton, &TMixForm::ChangeButtonClick},
-        {RemoveButton, &TMixForm::RemoveButtonClick}, {CalcButton, &TMixForm::CalcButtonClick},
-        {TableButton, &TMixForm::TableButtonClick},   {SaveButton, &TMixForm::SaveButtonClick},
-        {LoadButton, &TMixForm::LoadButtonClick},     {CloseButton, &TMixForm::CloseButtonClick},
+        {AddButton, &TMixForm::AddButtonClick},
+        {ChangeButton, &TMixForm::ChangeButtonClick},
+        {RemoveButton, &TMixForm::RemoveButtonClick},
+        {CalcButton, &TMixForm::CalcButtonClick},
+        {TableButton, &TMixForm::TableButtonClick},
+        {SaveButton, &TMixForm::SaveButtonClick},
+        {LoadButton, &TMixForm::LoadButtonClick},
+        {CloseButton, &ProducerDialog::CloseButtonClick},
     };
     for (auto [button, handler] : buttons)
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -108,24 +111,6 @@ void TMixForm::ConnectHandlers() {
 void TMixForm::FormActivate() {
     ShowResults(); // the main window's separator option may have changed meanwhile
     if (AmountEdit->text().isEmpty()) AmountEdit->setFocus();
-}
-
-bool TMixForm::CancelKey() {
-    CloseButtonClick();
-    return true;
-}
-
-void TMixForm::closeEvent(QCloseEvent *event) {
-    // The close box does what "Schließen" does, and never refuses: a refusal would hold
-    // up the end of the program.
-    CloseButtonClick();
-    event->accept();
-}
-
-void TMixForm::CloseButtonClick() {
-    hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->hide();
 }
 
 platform::TEdit *TMixForm::FieldEdit(PartField field) const {

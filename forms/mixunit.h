@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/mixfinance.h"
-#include "platform/form.h"
-#include "scheduleproducer.h"
+#include "producerdialog.h"
 #include "ui_mixunit.h"
 
 #include <QDialog>
@@ -12,7 +11,7 @@
 // A financing of up to six loans at once: the parts edited with a list, the combined
 // monthly payment, each part's debt when its fixed rate ends and what higher follow-on
 // rates would mean.
-class TMixForm : public platform::Form<QDialog>, public Ui::TMixForm, public ScheduleProducer {
+class TMixForm : public ProducerDialog, public Ui::TMixForm {
     Q_OBJECT
   public:
     explicit TMixForm(QWidget *parent = nullptr);
@@ -27,9 +26,7 @@ class TMixForm : public platform::Form<QDialog>, public Ui::TMixForm, public Sch
     void TableButtonClick();
     void SaveButtonClick();
     void LoadButtonClick();
-    void CloseButtonClick();
 
-    bool ScheduleCurrent() const override { return resultsCurrent_ && scheduleCurrent_; }
     std::string SummaryText() const override;
 
     // The parts as typed, in the list's order.
@@ -37,8 +34,6 @@ class TMixForm : public platform::Form<QDialog>, public Ui::TMixForm, public Sch
 
   protected:
     void FormActivate() override;
-    bool CancelKey() override;
-    void closeEvent(QCloseEvent *event) override;
 
   private:
     void FormCreate();
@@ -65,6 +60,4 @@ class TMixForm : public platform::Form<QDialog>, public Ui::TMixForm, public Sch
         std::vector<tilgora::Scenario> scenarios;
     };
     std::optional<Calculated> calculated_;
-    bool resultsCurrent_ = false;
-    bool scheduleCurrent_ = false;
 };

@@ -13,7 +13,6 @@
 #include "settings.h"
 #include "tableunit.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidgetItem>
@@ -73,8 +72,7 @@ int SelectedRow(const QTableWidget *grid) {
 
 } // namespace
 
-TOfferForm::TOfferForm(QWidget *parent)
-    : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
+TOfferForm::TOfferForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     SetUpGrids();
     // Set once here: a minimum that the layout changed on a shown window would be passed
@@ -116,7 +114,7 @@ void TOfferForm::ConnectHandlers() {
         {TableButton, &TOfferForm::TableButtonClick},
         {SaveButton, &TOfferForm::SaveButtonClick},
         {LoadButton, &TOfferForm::LoadButtonClick},
-        {CloseButton, &TOfferForm::CloseButtonClick},
+        {CloseButton, &ProducerDialog::CloseButtonClick},
     };
     for (auto [button, handler] : buttons)
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -127,24 +125,6 @@ void TOfferForm::FormActivate() {
     ShowOffers();
     ShowResults();
     if (NeedEdit->text().isEmpty()) NeedEdit->setFocus();
-}
-
-bool TOfferForm::CancelKey() {
-    CloseButtonClick();
-    return true;
-}
-
-void TOfferForm::closeEvent(QCloseEvent *event) {
-    // The close box does what "Schließen" does, and never refuses: a refusal would hold
-    // up the end of the program.
-    CloseButtonClick();
-    event->accept();
-}
-
-void TOfferForm::CloseButtonClick() {
-    hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->hide();
 }
 
 void TOfferForm::MarkModified() {

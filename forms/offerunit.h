@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/offers.h"
-#include "platform/form.h"
-#include "scheduleproducer.h"
+#include "producerdialog.h"
 #include "ui_offerunit.h"
 
 #include <QDialog>
@@ -11,7 +10,7 @@
 
 // Bank offers side by side at equal payout and equal instalment, ranked by what it costs
 // to be free of each loan when the shortest fixed-rate period ends.
-class TOfferForm : public platform::Form<QDialog>, public Ui::TOfferForm, public ScheduleProducer {
+class TOfferForm : public ProducerDialog, public Ui::TOfferForm {
     Q_OBJECT
   public:
     explicit TOfferForm(QWidget *parent = nullptr);
@@ -25,17 +24,13 @@ class TOfferForm : public platform::Form<QDialog>, public Ui::TOfferForm, public
     void TableButtonClick();
     void SaveButtonClick();
     void LoadButtonClick();
-    void CloseButtonClick();
 
-    bool ScheduleCurrent() const override { return resultsCurrent_ && scheduleCurrent_; }
     std::string SummaryText() const override;
 
     const std::vector<tilgora::Offer> &Offers() const { return offers_; }
 
   protected:
     void FormActivate() override;
-    bool CancelKey() override;
-    void closeEvent(QCloseEvent *event) override;
 
   private:
     void ConnectHandlers();
@@ -60,6 +55,4 @@ class TOfferForm : public platform::Form<QDialog>, public Ui::TOfferForm, public
         std::size_t shown = 0; // the offer whose schedule the table window got last
     };
     std::optional<Calculated> calculated_;
-    bool resultsCurrent_ = false;
-    bool scheduleCurrent_ = false;
 };

@@ -17,7 +17,6 @@
 #include "sotiunit.h"
 #include "tableunit.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 #include <algorithm>
@@ -39,8 +38,7 @@ void Tell(const std::string &text) {
 
 } // namespace
 
-TPlanForm::TPlanForm(QWidget *parent)
-    : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
+TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);
     // The message band: what stands below it moves with its height.
     designHeight_ = height();
@@ -82,7 +80,7 @@ void TPlanForm::ConnectHandlers() {
         {TableButton, &TPlanForm::TableButtonClick},
         {SaveButton, &TPlanForm::SaveButtonClick},
         {LoadButton, &TPlanForm::LoadButtonClick},
-        {CloseButton, &TPlanForm::CloseButtonClick},
+        {CloseButton, &ProducerDialog::CloseButtonClick},
     };
     for (auto [button, handler] : buttons)
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -95,24 +93,6 @@ void TPlanForm::FormActivate() {
         month->setPlaceholderText(form);
     ShowItems();
     if (FirstEdit->text().isEmpty()) FirstEdit->setFocus();
-}
-
-bool TPlanForm::CancelKey() {
-    CloseButtonClick();
-    return true;
-}
-
-void TPlanForm::closeEvent(QCloseEvent *event) {
-    // The frame's close box does what "Schließen" does; the close itself is never refused,
-    // as a refusal would hold up the end of the program.
-    CloseButtonClick();
-    event->accept();
-}
-
-void TPlanForm::CloseButtonClick() {
-    hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->hide();
 }
 
 bool TPlanForm::DateMode() {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/repaymentplan.h"
-#include "platform/form.h"
-#include "scheduleproducer.h"
+#include "producerdialog.h"
 #include "ui_planunit.h"
 
 #include <QDialog>
@@ -11,7 +10,7 @@
 
 // The main loan with a plan of special repayments: one-off and yearly amounts, an
 // optional contract limit per year, the results beside the loan without the plan.
-class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public ScheduleProducer {
+class TPlanForm : public ProducerDialog, public Ui::TPlanForm {
     Q_OBJECT
   public:
     explicit TPlanForm(QWidget *parent = nullptr);
@@ -27,9 +26,7 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public S
     void TableButtonClick();
     void SaveButtonClick();
     void LoadButtonClick();
-    void CloseButtonClick();
 
-    bool ScheduleCurrent() const override { return resultsCurrent_ && scheduleCurrent_; }
     std::string SummaryText() const override;
 
     const std::vector<tilgora::PlanItem> &Items() const { return items_; }
@@ -38,8 +35,6 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public S
 
   protected:
     void FormActivate() override;
-    bool CancelKey() override;
-    void closeEvent(QCloseEvent *event) override;
 
   private:
     void FormCreate();
@@ -73,8 +68,6 @@ class TPlanForm : public platform::Form<QDialog>, public Ui::TPlanForm, public S
         tilgora::StartDate start;
     };
     std::optional<Calculated> calculated_;
-    bool resultsCurrent_ = false;
-    bool scheduleCurrent_ = false;
 
     static constexpr int kMessageGap = 6;
     int designHeight_ = 0;
