@@ -127,15 +127,6 @@ void CheckAgainstTable(TOverviewForm &overview, double lastDue = 0) {
     QCOMPARE(overview.Report().title, table->windowTitle());
 }
 
-// The calendar labels of the schedules, from this start month and year.
-void StartDate(const QString &month, const QString &year) {
-    TMainForm *m = Forms().MainForm;
-    m->Menu1mTbeginn->setChecked(true);
-    m->Menu1oTbeginn->setChecked(false);
-    Forms().DatForm->ComboBox1->setEditText(month);
-    Forms().DatForm->ComboBox2->setEditText(year);
-}
-
 void MainLoan(int mode, const QString &amount, const QString &rate, const QString &repayment,
               const QString &term) {
     TMainForm *m = Forms().MainForm;

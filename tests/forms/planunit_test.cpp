@@ -63,15 +63,6 @@ QStringList Results() {
     return texts;
 }
 
-// The calendar labels of the schedules, from this start month and year.
-void StartDate(const QString &month, const QString &year) {
-    TMainForm *m = Forms().MainForm;
-    m->Menu1mTbeginn->setChecked(true);
-    m->Menu1oTbeginn->setChecked(false);
-    Forms().DatForm->ComboBox1->setEditText(month);
-    Forms().DatForm->ComboBox2->setEditText(year);
-}
-
 } // namespace
 
 class PlanUnitTest : public QObject {

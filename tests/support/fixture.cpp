@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "datunit.h"
 #include "mainunit.h"
 #include "registry.h"
 
@@ -54,4 +55,12 @@ void Click(QAbstractButton *button) {
 
 void Trigger(QAction *item) {
     if (item->isEnabled()) item->trigger();
+}
+
+void StartDate(const QString &month, const QString &year) {
+    TMainForm *m = Forms().MainForm;
+    m->Menu1mTbeginn->setChecked(true);
+    m->Menu1oTbeginn->setChecked(false);
+    Forms().DatForm->ComboBox1->setEditText(month);
+    Forms().DatForm->ComboBox2->setEditText(year);
 }

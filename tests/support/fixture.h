@@ -36,3 +36,5 @@ class AppFixture {
 void Type(QWidget *field, const QString &text);
 void Click(QAbstractButton *button);
 void Trigger(QAction *item);
+// The calendar labels of the schedules, from this start month and year.
+void StartDate(const QString &month, const QString &year);
