@@ -7,6 +7,10 @@
 set -euo pipefail
 entry=/usr/share/applications/io.github.tilgora.Tilgora.desktop
 [[ -f $entry ]] || { echo "FAIL: $entry missing (package not installed?)" >&2; exit 1; }
+# Without them the script would wait for a window that nobody drives.
+for tool in xvfb-run openbox xdotool; do
+  command -v $tool >/dev/null || { echo "FAIL: $tool missing (apt-get install $tool)" >&2; exit 1; }
+done
 command=$(sed -n 's/^Exec=//p' "$entry")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
