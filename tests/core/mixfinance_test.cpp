@@ -12,8 +12,8 @@ QString Q(const std::string &text) {
 }
 
 // A part from its typed fields: "A" annuity, "F" promotional, "E" bullet.
-PartFields Fields(const QString &spec) {
-    const QStringList f = spec.split(QLatin1Char('|'));
+PartFields Fields(const QString &fields) {
+    const QStringList f = fields.split(QLatin1Char('|'));
     PartFields p;
     p.kind = f[0] == "A"   ? PartKind::Annuity
              : f[0] == "F" ? PartKind::Promotional
@@ -25,17 +25,17 @@ PartFields Fields(const QString &spec) {
     return p;
 }
 
-LoanPart Part(const QString &spec) {
-    const auto checked = CheckPart(Fields(spec));
+LoanPart Part(const QString &fields) {
+    const auto checked = CheckPart(Fields(fields));
     if (const auto *refusal = std::get_if<PartRefusal>(&checked))
         qFatal("refused: %s", refusal->message.c_str());
     return std::get<LoanPart>(checked);
 }
 
-std::vector<LoanPart> Parts(const QStringList &specs) {
+std::vector<LoanPart> Parts(const QStringList &typed) {
     std::vector<LoanPart> parts;
-    for (const QString &spec : specs)
-        parts.push_back(Part(spec));
+    for (const QString &fields : typed)
+        parts.push_back(Part(fields));
     return parts;
 }
 
