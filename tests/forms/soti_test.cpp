@@ -521,14 +521,7 @@ class SotiTest : public QObject {
             Click(Forms().MainForm->CalcButton);
             Click(Forms().MainForm->TableButton);
         } else if (marker == "ZB") {
-            TZBForm *zb = Forms().ZBForm;
-            Trigger(Forms().MainForm->Laufzeiten1);
-            Type(zb->Edit1, "100000");
-            Type(zb->RateField(0), "5");
-            Type(zb->RepaymentField(0), "1");
-            Type(zb->TermField(0), "1");
-            Click(zb->CalcButton);
-            Click(zb->TableButton);
+            ShowOnePhaseTable();
         }
         QCOMPARE(Table()->Label1->text(), marker);
         if (escape)

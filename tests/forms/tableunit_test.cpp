@@ -80,14 +80,8 @@ void PrepareProducer(AppFixture &app, const QString &marker, bool resultsCurrent
         Type(r->Edit1, "6000");
         if (resultsCurrent) Click(r->CalcButton);
     } else if (marker == "ZB") {
-        Trigger(app.main()->Laufzeiten1);
+        ShowOnePhaseTable();
         TZBForm *zb = Forms().ZBForm;
-        Type(zb->Edit1, "100000");
-        Type(zb->RateField(0), "5");
-        Type(zb->RepaymentField(0), "1");
-        Type(zb->TermField(0), "1");
-        Click(zb->CalcButton);
-        Click(zb->TableButton);
         if (scheduleCurrent) return;
         Type(zb->TermField(0), "2");
         if (resultsCurrent) Click(zb->CalcButton);

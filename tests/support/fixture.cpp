@@ -3,6 +3,7 @@
 #include "datunit.h"
 #include "mainunit.h"
 #include "registry.h"
+#include "zbunit.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,4 +64,15 @@ void StartDate(const QString &month, const QString &year) {
     m->Menu1oTbeginn->setChecked(false);
     Forms().DatForm->ComboBox1->setEditText(month);
     Forms().DatForm->ComboBox2->setEditText(year);
+}
+
+void ShowOnePhaseTable() {
+    Trigger(Forms().MainForm->Laufzeiten1);
+    TZBForm *zb = Forms().ZBForm;
+    Type(zb->Edit1, "100000");
+    Type(zb->RateField(0), "5");
+    Type(zb->RepaymentField(0), "1");
+    Type(zb->TermField(0), "1");
+    Click(zb->CalcButton);
+    Click(zb->TableButton);
 }

@@ -36,5 +36,8 @@ class AppFixture {
 void Type(QWidget *field, const QString &text);
 void Click(QAbstractButton *button);
 void Trigger(QAction *item);
+// The multi-phase window with one phase (100.000 €, 5 %, 1 %, 1 year), calculated, and
+// its schedule in the table window.
+void ShowOnePhaseTable();
 // The calendar labels of the schedules, from this start month and year.
 void StartDate(const QString &month, const QString &year);
