@@ -21,6 +21,7 @@ std::optional<int> ReadOptionalInteger(const IniFile &ini, const QString &sectio
 } // namespace
 
 StoredSettings ReadSettingsFile(const QString &path, const std::vector<QString> &placeSections) {
+    const IniBatch batch(path); // one read of the file for all its keys
     const IniFile ini(path);
     StoredSettings s;
     s.exists = ini.Exists();

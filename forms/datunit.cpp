@@ -4,7 +4,17 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 
+#include <optional>
+
 using platform::ToStd;
+
+namespace {
+std::optional<QDate> g_startDay;
+} // namespace
+
+void TDatForm::NoteStartDay() {
+    g_startDay = platform::desktop().Today();
+}
 
 TDatForm::TDatForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
@@ -17,18 +27,18 @@ TDatForm::TDatForm(QWidget *parent)
 
 void TDatForm::FormCreate() {
     ComboBox2->clear();
-    const int year = platform::desktop().Today().year();
+    const QDate day = g_startDay.value_or(platform::desktop().Today());
+    const int year = day.year();
     for (int y = year - 1; y <= year + 3; ++y)
         ComboBox2->addItem(QString::number(y));
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(-1);
-    ShowCurrentMonthAndYear();
+    ShowMonthAndYear(day);
 }
 
-void TDatForm::ShowCurrentMonthAndYear() {
-    const QDate today = platform::desktop().Today();
-    ComboBox1->setEditText(platform::ToQ(tilgora::TwoDigits(today.month())));
-    ComboBox2->setEditText(QString::number(today.year()));
+void TDatForm::ShowMonthAndYear(const QDate &day) {
+    ComboBox1->setEditText(platform::ToQ(tilgora::TwoDigits(day.month())));
+    ComboBox2->setEditText(QString::number(day.year()));
 }
 
 std::int32_t TDatForm::StartMonth() const {
@@ -73,6 +83,6 @@ void TDatForm::OKButtonClick() {
 }
 
 void TDatForm::CancelButtonClick() {
-    ShowCurrentMonthAndYear();
+    ShowMonthAndYear(platform::desktop().Today());
     reject();
 }

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "ui_datunit.h"
 
+#include <QDate>
 #include <QDialog>
 #include <cstdint>
 
@@ -12,6 +13,9 @@ class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
     Q_OBJECT
   public:
     explicit TDatForm(QWidget *parent = nullptr);
+    // The day the program starts: the window, made when first needed, lists the years
+    // and shows the month and year of that day, as if it had been made at start.
+    static void NoteStartDay();
 
     // The start month and year as entered; a text that is no whole number throws.
     std::int32_t StartMonth() const;
@@ -31,5 +35,5 @@ class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
 
   private:
     void FormCreate();
-    void ShowCurrentMonthAndYear();
+    void ShowMonthAndYear(const QDate &day);
 };

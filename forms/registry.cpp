@@ -103,8 +103,7 @@ void CreateForms(const std::function<void(const char *)> &created) {
     // The settings file, the screen and the main window's place as they are now decide
     // where every other window stands, whenever it is made.
     NoteStartPlacement();
-    f.DatForm.get();
-    if (created) created("TDatForm");
+    TDatForm::NoteStartDay();
     // Each window takes on the style when it is shown, not all at once before the main
     // window can appear.
     platform::PolishWhenShown();

@@ -66,10 +66,10 @@ FormRegistry &Forms();
 // Every window of the registry, in the start order; those not yet made are made now.
 std::vector<QWidget *> FormList();
 
-// Makes the windows that must exist from the start: the main window first, which reads
-// the settings file that the others consult, then the start-date dialog, which takes
-// today's month and year. `created`, if given, hears the class name of each window once
-// it stands (for timing).
+// Makes the one window that must exist from the start, the main window, which reads the
+// settings file that the others consult, and notes the day for the start-date dialog.
+// Every other window is made when first needed. `created`, if given, hears the class name
+// of each window made here once it stands (for timing).
 void CreateForms(const std::function<void(const char *)> &created = {});
 // Destroys every window in the reverse start order; each writes its settings section, the
 // main window last, and the settings file is replaced once at the end. A window that was

@@ -33,8 +33,17 @@ class DatUnitTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The dialog is made when first needed, but lists the years and shows the month of the
+    // day the program started, even when the year has turned since.
+    void createdWithTheCurrentMonthAndFiveYears_data() {
+        QTest::addColumn<QDate>("firstNeeded");
+        QTest::newRow("at start") << QDate(2024, 5, 15);
+        QTest::newRow("a year later") << QDate(2025, 1, 2);
+    }
     void createdWithTheCurrentMonthAndFiveYears() {
+        QFETCH(QDate, firstNeeded);
         AppFixture app; // today: 15 May 2024
+        app.desktop.today = firstNeeded;
         TDatForm *d = Forms().DatForm;
         QCOMPARE(d->windowTitle(), QStringLiteral("Tilgungsbeginn"));
         QStringList years;
