@@ -1,4 +1,5 @@
-// Start-up of the program against a bare Qt Widgets program that shows one window. Every
+// Start-up of the program against a bare Qt Widgets program that shows one window, and
+// against the same with a line of text in that window. Every
 // run is a fresh process (this binary again, in a child mode), offscreen, timed from its
 // start to its end, and from its start to the moment the window is painted and the event
 // loop has turned once ("ready": what the user waits for); the program's child reports
@@ -10,7 +11,7 @@
 //   bench_startup_bench [--benchmark_enable_random_interleaving=true]
 //
 // runs each 15 times and prints the medians and their ratios. The child modes are internal:
-// --child=bare and --child=program.
+// --child=bare, --child=text and --child=program.
 
 #include "app/icon.h"
 #include "app/startup.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -85,6 +87,22 @@ int BareChild(int argc, char **argv) {
     Phase("qapplication");
     QWidget window;
     window.resize(440, 262);
+    ShowAndPaint(&window, [&] { window.show(); });
+    QCoreApplication::processEvents();
+    Phase("show");
+    Ready();
+    return 0;
+}
+
+// The bare program with a line of text in its window: what the font set-up (fontconfig
+// reading its configuration, one font loaded and laid out) adds to any program that shows
+// text.
+int TextChild(int argc, char **argv) {
+    QApplication application(argc, argv);
+    Phase("qapplication");
+    QWidget window;
+    window.resize(440, 262);
+    QLabel label(QStringLiteral("Darlehensbetrag (€)"), &window);
     ShowAndPaint(&window, [&] { window.show(); });
     QCoreApplication::processEvents();
     Phase("show");
@@ -211,6 +229,10 @@ int main(int argc, char **argv) {
             g_clock.start();
             return BareChild(1, argv);
         }
+        if (std::strcmp(argv[i], "--child=text") == 0) {
+            g_clock.start();
+            return TextChild(1, argv);
+        }
         if (std::strcmp(argv[i], "--child=program") == 0) {
             g_clock.start();
             return ProgramChild(1, argv);
@@ -221,7 +243,7 @@ int main(int argc, char **argv) {
     QTemporaryDir workDir;
     if (!workDir.isValid() || chdir(workDir.path().toLocal8Bit().constData()) != 0) return 1;
 
-    for (const char *mode : {"bare", "program"})
+    for (const char *mode : {"bare", "text", "program"})
         benchmark::RegisterBenchmark(mode, [mode](benchmark::State &s) { Start(s, mode); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
@@ -234,9 +256,12 @@ int main(int argc, char **argv) {
     const std::pair<const char *, std::map<std::string, std::vector<double>> *> measures[] = {
         {"wall", &g_walls}, {"cpu", &g_cpus}, {"ready", &g_readies}};
     for (const auto &[name, times] : measures) {
-        const double bare = Median((*times)["bare"]), program = Median((*times)["program"]);
-        std::printf("median %s: bare %.1f ms, program %.1f ms, ratio %.2f\n", name, bare, program,
-                    bare > 0 ? program / bare : 0.0);
+        const double bare = Median((*times)["bare"]), text = Median((*times)["text"]),
+                     program = Median((*times)["program"]);
+        std::printf("median %s: bare %.1f ms, with text %.1f ms, program %.1f ms, ratio %.2f "
+                    "(to the bare program with text %.2f)\n",
+                    name, bare, text, program, bare > 0 ? program / bare : 0.0,
+                    text > 0 ? program / text : 0.0);
     }
     return 0;
 }

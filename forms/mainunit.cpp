@@ -23,6 +23,7 @@
 #include "opunit.h"
 #include "planunit.h"
 #include "platform/desktop.h"
+#include "platform/icons.h"
 #include "platform/locations.h"
 #include "platform/menu.h"
 #include "platform/radio.h"
@@ -107,6 +108,7 @@ TMainForm::TMainForm(QWidget *parent)
     setFixedSize(440, 243 + menuBar()->sizeHint().height());
     calcMarker_.Attach(MLabel1);
     scheduleMarker_.Attach(MLabel2);
+    SetPictures();
     ConnectSettingsItems();
     ConnectHandlers();
     FormCreate();
@@ -114,6 +116,30 @@ TMainForm::TMainForm(QWidget *parent)
 
 TMainForm::~TMainForm() {
     FormDestroy();
+}
+
+void TMainForm::SetPictures() {
+    const auto picture = [](const char *theme) {
+        return platform::ThemeIcon(QString::fromLatin1(theme),
+                                   QStringLiteral(":/icons/actions/%1.png").arg(theme));
+    };
+    const std::pair<QAction *, const char *> items[] = {{MenuTilbeginn, "x-office-calendar"},
+                                                        {Vergleich1, "view-sort-ascending"},
+                                                        {Nebenkosten1, "user-home"},
+                                                        {Sondertilgung1, "go-down"},
+                                                        {Laufzeiten1, "appointment-soon"},
+                                                        {Kopieren1, "edit-copy"},
+                                                        {Export1, "document-save-as"},
+                                                        {Import1, "document-open"},
+                                                        {Neu1, "document-new"}};
+    for (auto [item, theme] : items)
+        item->setIcon(picture(theme));
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {CalcButton, "accessories-calculator"},
+        {TableButton, "x-office-spreadsheet"},
+        {ExitButton, "application-exit"}};
+    for (auto [button, theme] : buttons)
+        button->setIcon(picture(theme));
 }
 
 void TMainForm::ConnectHandlers() {

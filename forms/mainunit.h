@@ -91,6 +91,8 @@ class TMainForm : public platform::Form<QMainWindow>,
     void FormDestroy();
     void ReadSettings();
     void MirrorSettings();
+    // Pictures of the Extras items and the buttons, decoded when first drawn.
+    void SetPictures();
     void ConnectSettingsItems();
     void ConnectHandlers();
     void SetDurationUnit(bool years);
