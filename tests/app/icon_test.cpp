@@ -20,6 +20,20 @@ class IconTest : public QObject {
             QVERIFY(middle.alpha() == 255 && middle.blue() > middle.green());
         }
     }
+
+    // A size between the renders is drawn from the next larger one, and a disabled item's
+    // picture is greyed as the style greys any picture.
+    void otherSizesAndDisabled() {
+        const QIcon icon = app::ApplicationIcon();
+        const QImage scaled = icon.pixmap(64, 64).toImage();
+        QCOMPARE(scaled.size(), QSize(64, 64));
+        const QColor middle = scaled.pixelColor(32, 21);
+        QVERIFY(middle.blue() > middle.green());
+        const QImage grey = icon.pixmap(48, 48, QIcon::Disabled).toImage();
+        const QColor disabled = grey.pixelColor(24, 16);
+        QVERIFY(disabled.hsvSaturation() <
+                icon.pixmap(48, 48).toImage().pixelColor(24, 16).hsvSaturation());
+    }
 };
 
 QTEST_MAIN(IconTest)
