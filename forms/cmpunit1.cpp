@@ -30,14 +30,7 @@ TCmpForm1::TCmpForm1(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     platform::SetMinimumOuterSize(this, 250, 150);
-    StringGrid1->SetColCount(6);
-    StringGrid1->SetFixed(0, 1);
-    StringGrid1->SetRowCount(102);
-    for (int c = 0; c < 6; ++c)
-        StringGrid1->SetColWidth(c, kWidths[c]);
-    StringGrid1->SetDefaultRowHeight(18);
-    StringGrid1->SetDesignOptions();
-    StringGrid1->SetWidenToTexts(true); // amounts up to the bound
+    StringGrid1->SetDesign(kWidths, 0, 1, 102, 18); // widening for amounts up to the bound
 
     using platform::On;
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });

@@ -46,14 +46,7 @@ TCmpForm2::TCmpForm2(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kWindowNoMaximize) {
     setupUi(this);
     platform::SetMinimumOuterSize(this, 250, 145);
-    StringGrid1->SetColCount(10);
-    StringGrid1->SetFixed(1, 1);
-    StringGrid1->SetRowCount(6);
-    for (int c = 0; c < 10; ++c)
-        StringGrid1->SetColWidth(c, kWidths[c]);
-    StringGrid1->SetDefaultRowHeight(18);
-    StringGrid1->SetDesignOptions();
-    StringGrid1->SetWidenToTexts(true); // amounts up to the bound
+    StringGrid1->SetDesign(kWidths, 1, 1, 6, 18); // widening for amounts up to the bound
 
     using platform::On;
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });

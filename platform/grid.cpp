@@ -488,4 +488,16 @@ void TStringGrid::SetDesignOptions() {
     setShowGrid(true);
 }
 
+void TStringGrid::SetDesign(std::span<const int> widths, int fixedCols, int fixedRows, int rowCount,
+                            int rowHeight) {
+    SetColCount(int(widths.size()));
+    SetFixed(fixedCols, fixedRows);
+    SetRowCount(rowCount);
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        SetColWidth(int(c), widths[c]);
+    SetDefaultRowHeight(rowHeight);
+    SetDesignOptions();
+    SetWidenToTexts(true);
+}
+
 } // namespace platform

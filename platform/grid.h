@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -130,6 +131,11 @@ class TStringGrid : public QTableView {
     void SetRowSelectOptions();
     // Design options: cell selection, ranges, resizable columns.
     void SetDesignOptions();
+    // A table laid out once at design time: one given width per column, the fixed columns
+    // and rows, the row count and height, design options, and columns that widen where a
+    // text needs it.
+    void SetDesign(std::span<const int> widths, int fixedCols, int fixedRows, int rowCount,
+                   int rowHeight);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
