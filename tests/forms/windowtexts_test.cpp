@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "mainunit.h"
 #include "memounit.h"
+#include "planunit.h"
 #include "registry.h"
 #include "sotierunit.h"
 #include "sotiunit.h"
@@ -20,9 +21,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 namespace {
@@ -121,6 +124,32 @@ class WindowTextsTest : public QObject {
         }
         m->SetMode(mode);
         CheckWindows(QTest::currentDataTag());
+    }
+
+    // The plan window's terms, up to the longest a loan can run, show in full.
+    void planTermsFit() {
+        AppFixture app;
+        TPlanForm *p = Forms().PlanForm;
+        p->ensurePolished();
+        const QString longest = QStringLiteral("99 Jahre, 11 Monate");
+        for (QLineEdit *field : {p->Edit2, p->Edit12, p->Edit21}) {
+            field->ensurePolished();
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            const QMargins margins = field->textMargins();
+            // The line edit keeps two pixels free on either side of its text.
+            const int room = field->style()
+                                 ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                 .width() -
+                             margins.left() - margins.right() - 4;
+            QVERIFY2(InkWidth(field, longest) <= room,
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                    .arg(field->objectName())
+                                    .arg(InkWidth(field, longest))
+                                    .arg(room)));
+        }
     }
 };
 
