@@ -122,8 +122,11 @@ class PlanUnitTest : public QObject {
         QCOMPARE(Rows(), QStringList({"einmalig|27||5000,00", "jährlich|12|120|1000,50"}));
         QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
 
+        // "Ändern" and "Entfernen" are there for a selected entry only.
         TPlanForm *p = Plan();
+        QVERIFY(!p->ChangeButton->isEnabled() && !p->RemoveButton->isEnabled());
         p->PlanGrid->selectRow(1);
+        QVERIFY(p->ChangeButton->isEnabled() && p->RemoveButton->isEnabled());
         QCOMPARE(p->KindBox->currentText(), QStringLiteral("jährlich"));
         QCOMPARE(p->FirstEdit->text(), QStringLiteral("12"));
         QCOMPARE(p->LastEdit->text(), QStringLiteral("120"));
@@ -137,6 +140,9 @@ class PlanUnitTest : public QObject {
         p->PlanGrid->selectRow(0);
         Click(p->RemoveButton);
         QCOMPARE(Rows(), QStringList({"jährlich|12||2000,00"}));
+        QVERIFY(p->RemoveButton->isEnabled()); // the next entry is selected
+        p->PlanGrid->clearSelection();
+        QVERIFY(!p->ChangeButton->isEnabled() && !p->RemoveButton->isEnabled());
         // One-off entries have no last month.
         p->KindBox->setCurrentIndex(0);
         QVERIFY(!p->LastEdit->isEnabled());
