@@ -93,6 +93,7 @@ void TMixForm::ConnectHandlers() {
     using platform::On;
     On(KindBox, &QComboBox::currentIndexChanged, this, [this] { KindBoxChange(); });
     On(PartGrid, &QTableWidget::itemSelectionChanged, this, [this] { PartGridSelect(); });
+    KeepEntryCommands(PartGrid, ChangeButton, RemoveButton);
     On(DeltaEdit, &platform::TEdit::Change, this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TMixForm::*)()> buttons[] = {
         {AddButton, &TMixForm::AddButtonClick},

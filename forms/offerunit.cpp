@@ -104,6 +104,7 @@ void TOfferForm::SetUpGrids() {
 void TOfferForm::ConnectHandlers() {
     using platform::On;
     On(OfferList, &QTableWidget::itemSelectionChanged, this, [this] { OfferListSelect(); });
+    KeepEntryCommands(OfferList, ChangeButton, RemoveButton);
     for (platform::TEdit *field : {NeedEdit, CompareRateEdit})
         On(field, &platform::TEdit::Change, this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TOfferForm::*)()> buttons[] = {

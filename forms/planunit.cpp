@@ -71,6 +71,7 @@ void TPlanForm::ConnectHandlers() {
     using platform::On;
     On(KindBox, &QComboBox::currentIndexChanged, this, [this] { KindBoxChange(); });
     On(PlanGrid, &QTableWidget::itemSelectionChanged, this, [this] { PlanGridSelect(); });
+    KeepEntryCommands(PlanGrid, ChangeButton, RemoveButton);
     On(LimitEdit, &platform::TEdit::Change, this, [this] { LimitEditChange(); });
     const std::pair<QPushButton *, void (TPlanForm::*)()> buttons[] = {
         {AddButton, &TPlanForm::AddButtonClick},
@@ -163,14 +164,6 @@ void TPlanForm::ShowItems() {
     }
     SetMarks(marks_);
     if (selected >= 0 && selected < PlanGrid->rowCount()) PlanGrid->selectRow(selected);
-    EnableEntryCommands();
-}
-
-void TPlanForm::EnableEntryCommands() {
-    // Both act on the selected entry; without one there is nothing to act on.
-    const bool selected = SelectedRow() >= 0;
-    ChangeButton->setEnabled(selected);
-    RemoveButton->setEnabled(selected);
 }
 
 void TPlanForm::SetMarks(const std::vector<bool> &marks) {
@@ -187,7 +180,6 @@ void TPlanForm::SetMarks(const std::vector<bool> &marks) {
 }
 
 void TPlanForm::PlanGridSelect() {
-    EnableEntryCommands();
     const int row = SelectedRow();
     if (row < 0 || std::size_t(row) >= items_.size()) return;
     const PlanItem &item = items_[std::size_t(row)];

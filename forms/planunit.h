@@ -42,7 +42,6 @@ class TPlanForm : public ProducerDialog, public Ui::TPlanForm {
     // The plan changed: results, marks and a shown schedule no longer belong to it.
     void MarkModified();
     void ShowItems();
-    void EnableEntryCommands();
     // The limit check and the notes on entries below the plan; the window closes the
     // band when there are none.
     void ShowMessageText(const QString &text);

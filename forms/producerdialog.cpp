@@ -1,9 +1,17 @@
 #include "producerdialog.h"
 
+#include "platform/guard.h"
 #include "registry.h"
 #include "tableunit.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QTableWidget>
+
+ProducerDialog::~ProducerDialog() {
+    for (const QMetaObject::Connection &c : entryCommands_)
+        disconnect(c);
+}
 
 void ProducerDialog::CloseButtonClick() {
     hide();
@@ -19,4 +27,20 @@ bool ProducerDialog::CancelKey() {
 void ProducerDialog::closeEvent(QCloseEvent *event) {
     CloseButtonClick();
     event->accept();
+}
+
+void ProducerDialog::KeepEntryCommands(QTableWidget *list, QAbstractButton *change,
+                                       QAbstractButton *remove) {
+    const auto update = [list, change, remove] {
+        const bool selected = list->selectionModel()->hasSelection();
+        change->setEnabled(selected);
+        remove->setEnabled(selected);
+    };
+    // The selection model's own signals: the windows refill their lists with the list's
+    // signals blocked.
+    entryCommands_ = {
+        platform::On(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, update),
+        platform::On(list->model(), &QAbstractItemModel::rowsRemoved, this, update),
+        platform::On(list->model(), &QAbstractItemModel::modelReset, this, update)};
+    update();
 }

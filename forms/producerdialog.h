@@ -6,10 +6,15 @@
 #include "scheduleproducer.h"
 
 #include <QDialog>
+#include <vector>
+
+class QAbstractButton;
+class QTableWidget;
 
 class ProducerDialog : public platform::Form<QDialog>, public ScheduleProducer {
   public:
     using platform::Form<QDialog>::Form;
+    ~ProducerDialog() override;
 
     bool ScheduleCurrent() const override { return resultsCurrent_ && scheduleCurrent_; }
 
@@ -21,7 +26,14 @@ class ProducerDialog : public platform::Form<QDialog>, public ScheduleProducer {
     bool CancelKey() override;
     // Never refused: a refusal would hold up the end of the program.
     void closeEvent(QCloseEvent *event) override;
+    // The list of entries and its "Ändern" and "Entfernen": both act on the selected entry,
+    // so they are enabled only while one is selected.
+    void KeepEntryCommands(QTableWidget *list, QAbstractButton *change, QAbstractButton *remove);
 
     bool resultsCurrent_ = false;
     bool scheduleCurrent_ = false;
+
+  private:
+    // Cut before the window's children go: the list's model announces its own end.
+    std::vector<QMetaObject::Connection> entryCommands_;
 };

@@ -115,7 +115,10 @@ class MixUnitTest : public QObject {
         QCOMPARE(Rows(w->PartGrid), QStringList({"Annuitätendarlehen|Hausbank|300000|3,8|2|||10|",
                                                  "Förderdarlehen|KfW 124|100.000|3||25|3|10|"}));
 
+        // "Ändern" and "Entfernen" are there for a selected part only.
+        QVERIFY(!w->ChangeButton->isEnabled() && !w->RemoveButton->isEnabled());
         w->PartGrid->selectRow(1);
+        QVERIFY(w->ChangeButton->isEnabled() && w->RemoveButton->isEnabled());
         QCOMPARE(w->KindBox->currentIndex(), 1);
         QCOMPARE(w->NameEdit->text(), QStringLiteral("KfW 124"));
         QCOMPARE(w->FreeEdit->text(), QStringLiteral("3"));

@@ -103,7 +103,10 @@ class OfferUnitTest : public QObject {
         QCOMPARE(o->RateEdit->text(), QString());
         QCOMPARE(o->PayoutEdit->text(), QStringLiteral("100"));
 
+        // "Ändern" and "Entfernen" are there for a selected offer only.
+        QVERIFY(!o->ChangeButton->isEnabled() && !o->RemoveButton->isEnabled());
         o->OfferList->selectRow(0);
+        QVERIFY(o->ChangeButton->isEnabled() && o->RemoveButton->isEnabled());
         QCOMPARE(o->FeeEdit->text(), QStringLiteral("1.500")); // as typed
         Type(o->RateEdit, QStringLiteral("3,7"));
         Click(o->ChangeButton);
@@ -354,6 +357,7 @@ class OfferUnitTest : public QObject {
         AppFixture app;
         TOfferForm *o = OpenExample();
         Click(o->CalcButton);
+        o->OfferList->selectRow(0); // "Ändern" and "Entfernen" with it
         const QList<QWidget *> widgets = o->findChildren<QWidget *>();
         int named = 0;
         for (QWidget *w : widgets) {
