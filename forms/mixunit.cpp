@@ -148,13 +148,8 @@ void TMixForm::MarkModified() {
     scheduleCurrent_ = false;
 }
 
-int TMixForm::SelectedRow() const {
-    const QList<QTableWidgetItem *> selected = PartGrid->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
-}
-
 void TMixForm::ShowParts() {
-    const int selected = SelectedRow();
+    const int selected = SelectedRow(PartGrid);
     std::vector<std::vector<std::string>> rows;
     for (const PartFields &f : fields_)
         rows.push_back({ShortKind(f.kind), f.name, f.amount, f.rate, f.repayment, f.term,
@@ -167,7 +162,7 @@ void TMixForm::ShowParts() {
 }
 
 void TMixForm::PartGridSelect() {
-    const int row = SelectedRow();
+    const int row = SelectedRow(PartGrid);
     if (row < 0 || std::size_t(row) >= fields_.size()) return;
     const PartFields &f = fields_[std::size_t(row)];
     KindBox->setCurrentIndex(int(f.kind));
@@ -220,7 +215,7 @@ void TMixForm::AddButtonClick() {
 }
 
 void TMixForm::ChangeButtonClick() {
-    const int row = SelectedRow();
+    const int row = SelectedRow(PartGrid);
     if (row < 0) return;
     PartFields f;
     const std::optional<LoanPart> part = EnteredPart(f);
@@ -232,7 +227,7 @@ void TMixForm::ChangeButtonClick() {
 }
 
 void TMixForm::RemoveButtonClick() {
-    const int row = SelectedRow();
+    const int row = SelectedRow(PartGrid);
     if (row < 0) return;
     fields_.erase(fields_.begin() + row);
     parts_.erase(parts_.begin() + row);

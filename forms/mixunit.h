@@ -41,7 +41,6 @@ class TMixForm : public ProducerDialog, public Ui::TMixForm {
     void MarkModified();
     void ShowParts();
     void ShowResults();
-    int SelectedRow() const;
     platform::TEdit *FieldEdit(tilgora::PartField field) const;
     // The part in the fields, or nothing after a message.
     std::optional<tilgora::LoanPart> EnteredPart(tilgora::PartFields &fields);

@@ -65,11 +65,6 @@ void FitColumns(QTableWidget *grid, std::initializer_list<int> amountColumns) {
     }
 }
 
-int SelectedRow(const QTableWidget *grid) {
-    const QList<QTableWidgetItem *> selected = grid->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
-}
-
 } // namespace
 
 TOfferForm::TOfferForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNoMaximize) {

@@ -137,18 +137,13 @@ void TPlanForm::LimitEditChange() {
     SetMarks({});
 }
 
-int TPlanForm::SelectedRow() const {
-    const QList<QTableWidgetItem *> selected = PlanGrid->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
-}
-
 bool TPlanForm::RowMarked(int row) const {
     return row >= 0 && std::size_t(row) < marks_.size() && marks_[std::size_t(row)];
 }
 
 void TPlanForm::ShowItems() {
     const bool sep = AppSettings().thousands;
-    const int selected = SelectedRow();
+    const int selected = SelectedRow(PlanGrid);
     const QSignalBlocker block(PlanGrid);
     PlanGrid->setRowCount(int(items_.size()));
     for (int row = 0; row < int(items_.size()); ++row) {
@@ -180,7 +175,7 @@ void TPlanForm::SetMarks(const std::vector<bool> &marks) {
 }
 
 void TPlanForm::PlanGridSelect() {
-    const int row = SelectedRow();
+    const int row = SelectedRow(PlanGrid);
     if (row < 0 || std::size_t(row) >= items_.size()) return;
     const PlanItem &item = items_[std::size_t(row)];
     KindBox->setCurrentIndex(item.kind == PlanKind::Yearly ? 1 : 0);
@@ -220,7 +215,7 @@ void TPlanForm::AddButtonClick() {
 }
 
 void TPlanForm::ChangeButtonClick() {
-    const int row = SelectedRow();
+    const int row = SelectedRow(PlanGrid);
     if (row < 0) return;
     const std::optional<PlanItem> item = EnteredItem();
     if (!item) return;
@@ -230,7 +225,7 @@ void TPlanForm::ChangeButtonClick() {
 }
 
 void TPlanForm::RemoveButtonClick() {
-    const int row = SelectedRow();
+    const int row = SelectedRow(PlanGrid);
     if (row < 0) return;
     items_.erase(items_.begin() + row);
     MarkModified();

@@ -46,7 +46,6 @@ class TPlanForm : public ProducerDialog, public Ui::TPlanForm {
     // band when there are none.
     void ShowMessageText(const QString &text);
     void SetMarks(const std::vector<bool> &marks);
-    int SelectedRow() const;
     // The entry in the fields, or nothing after a focus change or a message.
     std::optional<tilgora::PlanItem> EnteredItem();
     // The limit in percent: none when the field is empty; false after a message.

@@ -29,6 +29,11 @@ void ProducerDialog::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+int ProducerDialog::SelectedRow(const QTableWidget *list) {
+    const QList<QTableWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : selected.front()->row();
+}
+
 void ProducerDialog::KeepEntryCommands(QTableWidget *list, QAbstractButton *change,
                                        QAbstractButton *remove) {
     const auto update = [list, change, remove] {

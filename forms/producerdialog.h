@@ -26,6 +26,8 @@ class ProducerDialog : public platform::Form<QDialog>, public ScheduleProducer {
     bool CancelKey() override;
     // Never refused: a refusal would hold up the end of the program.
     void closeEvent(QCloseEvent *event) override;
+    // The first selected row of a list, or -1.
+    static int SelectedRow(const QTableWidget *list);
     // The list of entries and its "Ändern" and "Entfernen": both act on the selected entry,
     // so they are enabled only while one is selected.
     void KeepEntryCommands(QTableWidget *list, QAbstractButton *change, QAbstractButton *remove);
