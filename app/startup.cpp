@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
-#include "registry.h"
 
 #include <QApplication>
 #include <QFile>

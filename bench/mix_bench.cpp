@@ -4,9 +4,9 @@
 
 #include "benchwindows.h"
 #include "core/mixfinance.h"
-#include "mixunit.h"
-#include "registry.h"
-#include "tableunit.h"
+#include "forms/mix/mixunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

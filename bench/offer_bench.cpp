@@ -3,8 +3,8 @@
 
 #include "benchwindows.h"
 #include "core/offers.h"
-#include "offerunit.h"
-#include "registry.h"
+#include "forms/offer/offerunit.h"
+#include "forms/registry.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // pages), written once.
 #include "benchwindows.h"
 #include "core/numbers.h"
-#include "mainunit.h"
-#include "overviewunit.h"
-#include "registry.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // phase ends early, built through "Tabelle" into the table window (4 800 rows).
 
 #include "core/phases.h"
-#include "registry.h"
-#include "tableunit.h"
-#include "zbunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

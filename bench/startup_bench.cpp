@@ -15,9 +15,9 @@
 
 #include "app/icon.h"
 #include "app/startup.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
-#include "registry.h"
 
 #include <QApplication>
 #include <QDir>

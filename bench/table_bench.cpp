@@ -7,9 +7,9 @@
 #include "benchwindows.h"
 #include "core/schedule.h"
 #include "files/tabletext.h"
-#include "mainunit.h"
-#include "registry.h"
-#include "tableunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QApplication>
 #include <QDir>

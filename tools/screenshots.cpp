@@ -3,16 +3,16 @@
 // Usage: tilgora_screenshots <output folder>   (scripts/screenshots.sh runs it)
 
 #include "app/startup.h"
-#include "bfinunit.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "mixunit.h"
-#include "offerunit.h"
-#include "overviewunit.h"
-#include "planunit.h"
-#include "registry.h"
-#include "tableunit.h"
-#include "zbunit.h"
+#include "forms/costs/bfinunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/mix/mixunit.h"
+#include "forms/offer/offerunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/planunit.h"
 
 #include <QAbstractButton>
 #include <QAction>

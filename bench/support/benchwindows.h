@@ -2,8 +2,8 @@
 // What the window benchmarks share: the program's windows offscreen, in a scratch working
 // folder so that their settings stay out of the way, and the loan of the longest schedule.
 
-#include "mainunit.h"
-#include "registry.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 
 #include <QApplication>
 #include <QDir>

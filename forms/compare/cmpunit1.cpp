@@ -1,17 +1,17 @@
-#include "cmpunit1.h"
+#include "forms/compare/cmpunit1.h"
 
-#include "fields.h"
+#include "forms/kit/fields.h"
+#include "forms/kit/positions.h"
 #include "platform/menu.h"
-#include "positions.h"
 
 #include "core/compare.h"
 #include "core/limits.h"
-#include "filterunit.h"
-#include "mainunit.h"
+#include "forms/compare/filterunit.h"
+#include "forms/kit/settings.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "settings.h"
 
 using namespace tilgora;
 using platform::ToQ;

@@ -1,16 +1,16 @@
-#include "cmpunit2.h"
+#include "forms/compare/cmpunit2.h"
 
-#include "fields.h"
+#include "forms/kit/fields.h"
+#include "forms/kit/positions.h"
 #include "platform/menu.h"
-#include "positions.h"
 
 #include "core/compare.h"
 #include "core/limits.h"
-#include "mainunit.h"
+#include "forms/kit/settings.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "settings.h"
 
 using namespace tilgora;
 using platform::ToQ;

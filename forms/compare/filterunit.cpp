@@ -1,9 +1,9 @@
-#include "filterunit.h"
+#include "forms/compare/filterunit.h"
 
 #include "core/compare.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/text.h"
-#include "registry.h"
 
 using namespace tilgora;
 using platform::ToStd;

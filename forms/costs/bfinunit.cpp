@@ -1,12 +1,12 @@
-#include "bfinunit.h"
+#include "forms/costs/bfinunit.h"
 
 #include "core/costs.h"
 #include "core/limits.h"
 #include "core/transfertax.h"
-#include "fields.h"
+#include "forms/kit/fields.h"
+#include "forms/kit/settings.h"
+#include "forms/registry.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "settings.h"
 
 using platform::ToQ;
 using platform::ToStd;

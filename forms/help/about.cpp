@@ -1,4 +1,4 @@
-#include "about.h"
+#include "forms/help/about.h"
 
 #include "core/scramble.h"
 #include "platform/text.h"

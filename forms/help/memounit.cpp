@@ -1,8 +1,8 @@
-#include "memounit.h"
+#include "forms/help/memounit.h"
 
+#include "forms/kit/positions.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
-#include "positions.h"
 
 #include <QFile>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "loanchart.h"
+#include "forms/kit/loanchart.h"
 
 #include "core/numbers.h"
 

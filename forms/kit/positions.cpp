@@ -1,10 +1,10 @@
-#include "positions.h"
+#include "forms/kit/positions.h"
 
-#include "mainunit.h"
+#include "forms/kit/settings.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
-#include "registry.h"
-#include "settings.h"
 
 #include <QRect>
 #include <optional>

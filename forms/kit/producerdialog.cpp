@@ -1,8 +1,8 @@
-#include "producerdialog.h"
+#include "forms/kit/producerdialog.h"
 
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 #include "platform/guard.h"
-#include "registry.h"
-#include "tableunit.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

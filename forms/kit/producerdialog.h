@@ -2,8 +2,8 @@
 // A window with inputs of its own whose schedule the table window shows (the plan of
 // special repayments, the combined financing, the offer comparison).
 
+#include "forms/kit/scheduleproducer.h"
 #include "platform/form.h"
-#include "scheduleproducer.h"
 
 #include <QDialog>
 #include <vector>

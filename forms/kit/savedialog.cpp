@@ -1,4 +1,4 @@
-#include "savedialog.h"
+#include "forms/kit/savedialog.h"
 
 #include "core/messages.h"
 #include "files/textfile.h"

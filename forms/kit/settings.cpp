@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "forms/kit/settings.h"
 
 namespace {
 std::function<void()> g_mirror;

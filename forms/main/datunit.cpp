@@ -1,4 +1,4 @@
-#include "datunit.h"
+#include "forms/main/datunit.h"
 
 #include "core/numbers.h"
 #include "platform/desktop.h"

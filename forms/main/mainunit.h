@@ -3,11 +3,11 @@
 #include "core/annuity.h"
 #include "core/maininputs.h"
 #include "core/mainmode.h"
-#include "marker.h"
+#include "forms/kit/marker.h"
+#include "forms/kit/scheduleproducer.h"
+#include "forms/kit/settings.h"
 #include "platform/edit.h"
 #include "platform/form.h"
-#include "scheduleproducer.h"
-#include "settings.h"
 #include "ui_mainunit.h"
 
 #include <QMainWindow>

@@ -1,9 +1,9 @@
-#include "opunit.h"
+#include "forms/main/opunit.h"
 
-#include "mainunit.h"
+#include "forms/kit/settings.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/radio.h"
-#include "registry.h"
-#include "settings.h"
 
 TOpForm::TOpForm(QWidget *parent) : platform::Form<QDialog>(parent, platform::kFixedDialog) {
     setupUi(this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mixfinance.h"
-#include "producerdialog.h"
+#include "forms/kit/producerdialog.h"
 #include "ui_mixunit.h"
 
 #include <QDialog>

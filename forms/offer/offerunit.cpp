@@ -1,17 +1,17 @@
-#include "offerunit.h"
+#include "forms/offer/offerunit.h"
 
 #include "core/limits.h"
 #include "core/messages.h"
 #include "files/offerfile.h"
 #include "files/textfile.h"
-#include "mainunit.h"
+#include "forms/kit/positions.h"
+#include "forms/kit/savedialog.h"
+#include "forms/kit/settings.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
-#include "positions.h"
-#include "registry.h"
-#include "savedialog.h"
-#include "settings.h"
-#include "tableunit.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/offers.h"
-#include "producerdialog.h"
+#include "forms/kit/producerdialog.h"
 #include "ui_offerunit.h"
 
 #include <QDialog>

@@ -1,27 +1,27 @@
-#include "zbunit.h"
+#include "forms/phases/zbunit.h"
 
-#include "fields.h"
-#include "marker.h"
+#include "forms/kit/fields.h"
+#include "forms/kit/marker.h"
 
-#include "positions.h"
+#include "forms/kit/positions.h"
 
 #include "core/limits.h"
 #include "core/numbers.h"
 #include "core/phases.h"
 #include "core/summary.h"
-#include "datunit.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
-#include "mainunit.h"
+#include "forms/kit/savedialog.h"
+#include "forms/kit/settings.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zusunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
 #include "platform/radio.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "savedialog.h"
-#include "settings.h"
-#include "tableunit.h"
-#include "zusunit.h"
 
 #include <QContextMenuEvent>
 

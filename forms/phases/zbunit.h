@@ -1,9 +1,9 @@
 #pragma once
 
-#include "marker.h"
+#include "forms/kit/marker.h"
+#include "forms/kit/scheduleproducer.h"
 #include "platform/edit.h"
 #include "platform/form.h"
-#include "scheduleproducer.h"
 #include "ui_zbunit.h"
 
 #include <QDialog>

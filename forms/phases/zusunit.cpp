@@ -1,12 +1,12 @@
-#include "zusunit.h"
+#include "forms/phases/zusunit.h"
 
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/radio.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "zbunit.h"
 
 using namespace tilgora;
 using platform::ToQ;

@@ -1,4 +1,4 @@
-#include "overviewreport.h"
+#include "forms/schedule/overviewreport.h"
 
 #include "core/numbers.h"
 

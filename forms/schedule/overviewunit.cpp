@@ -1,19 +1,19 @@
-#include "overviewunit.h"
+#include "forms/schedule/overviewunit.h"
 
 #include "core/effectiverate.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
+#include "forms/kit/positions.h"
+#include "forms/kit/savedialog.h"
+#include "forms/kit/scheduleproducer.h"
+#include "forms/kit/settings.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/guard.h"
 #include "platform/menu.h"
-#include "positions.h"
-#include "registry.h"
-#include "savedialog.h"
-#include "scheduleproducer.h"
-#include "settings.h"
-#include "tableunit.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,10 +2,10 @@
 
 #include "core/schedulerow.h"
 #include "core/yeartable.h"
-#include "overviewreport.h"
+#include "forms/kit/scheduleproducer.h"
+#include "forms/schedule/overviewreport.h"
 #include "platform/form.h"
 #include "platform/grid.h"
-#include "scheduleproducer.h"
 #include "ui_overviewunit.h"
 
 #include <QMainWindow>

@@ -1,17 +1,17 @@
-#include "tableunit.h"
+#include "forms/schedule/tableunit.h"
 
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "memounit.h"
+#include "forms/help/memounit.h"
+#include "forms/kit/positions.h"
+#include "forms/kit/savedialog.h"
+#include "forms/kit/settings.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/text.h"
-#include "positions.h"
-#include "registry.h"
-#include "savedialog.h"
-#include "settings.h"
 
 #include <QCursor>
 #include <QHeaderView>

@@ -2,9 +2,9 @@
 
 #include "core/schedulerow.h"
 #include "files/tabletext.h"
+#include "forms/kit/scheduleproducer.h"
 #include "platform/form.h"
 #include "platform/grid.h"
-#include "scheduleproducer.h"
 #include "ui_tableunit.h"
 
 #include <QMainWindow>

@@ -1,21 +1,21 @@
-#include "planunit.h"
+#include "forms/special/planunit.h"
 
-#include "fields.h"
+#include "forms/kit/fields.h"
 
 #include "core/limits.h"
 #include "core/messages.h"
-#include "datunit.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
-#include "mainunit.h"
+#include "forms/kit/positions.h"
+#include "forms/kit/savedialog.h"
+#include "forms/kit/settings.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
-#include "positions.h"
-#include "registry.h"
-#include "savedialog.h"
-#include "settings.h"
-#include "sotiunit.h"
-#include "tableunit.h"
 
 #include <QHeaderView>
 #include <QTableWidgetItem>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/repaymentplan.h"
-#include "producerdialog.h"
+#include "forms/kit/producerdialog.h"
 #include "ui_planunit.h"
 
 #include <QDialog>

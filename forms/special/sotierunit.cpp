@@ -1,23 +1,23 @@
-#include "sotierunit.h"
+#include "forms/special/sotierunit.h"
 
-#include "fields.h"
-#include "marker.h"
+#include "forms/kit/fields.h"
+#include "forms/kit/marker.h"
 
-#include "positions.h"
+#include "forms/kit/positions.h"
 
 #include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/summary.h"
-#include "datunit.h"
-#include "mainunit.h"
+#include "forms/kit/settings.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "settings.h"
-#include "sotiunit.h"
-#include "tableunit.h"
 
 using namespace tilgora;
 using platform::ToQ;

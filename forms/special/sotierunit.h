@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/extrarepayment.h"
-#include "marker.h"
+#include "forms/kit/marker.h"
+#include "forms/kit/scheduleproducer.h"
 #include "platform/form.h"
-#include "scheduleproducer.h"
 #include "ui_sotierunit.h"
 
 #include <QDialog>

@@ -1,16 +1,16 @@
-#include "sotiunit.h"
+#include "forms/special/sotiunit.h"
 
-#include "fields.h"
+#include "forms/kit/fields.h"
 
 #include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/numbers.h"
-#include "datunit.h"
-#include "mainunit.h"
+#include "forms/kit/settings.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/special/sotierunit.h"
 #include "platform/text.h"
-#include "registry.h"
-#include "settings.h"
-#include "sotierunit.h"
 
 #include <QShowEvent>
 

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 #include "platform/desktop.h"
-#include "registry.h"
 #include "scripted_desktop.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "about.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "opunit.h"
-#include "registry.h"
+#include "forms/help/about.h"
+#include "forms/main/mainunit.h"
+#include "forms/main/opunit.h"
+#include "forms/registry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,20 +1,20 @@
 // Coming back from another program is no activation of a window: every window with an
 // activation handler keeps what the user was doing in it.
-#include "bfinunit.h"
-#include "cmpunit1.h"
-#include "cmpunit2.h"
-#include "datunit.h"
-#include "filterunit.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "opunit.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/compare/filterunit.h"
+#include "forms/costs/bfinunit.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/main/opunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/phases/zusunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/sotierunit.h"
+#include "forms/special/sotiunit.h"
 #include "platform/radio.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "sotiunit.h"
-#include "tableunit.h"
-#include "zbunit.h"
-#include "zusunit.h"
 
 #include <QApplication>
 #include <QComboBox>

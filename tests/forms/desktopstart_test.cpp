@@ -1,12 +1,12 @@
 #include "faults.h"
 #include "filebytes.h"
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
-#include "registry.h"
-#include "tableunit.h"
-#include "zbunit.h"
 
 #include <QtTest>
 

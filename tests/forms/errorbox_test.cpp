@@ -2,7 +2,7 @@
 // text of ours for everything else.
 #include "core/numbers.h"
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
 #include "platform/guard.h"
 
 #include <QtTest>

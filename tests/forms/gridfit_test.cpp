@@ -3,18 +3,18 @@
 // largest amount the windows accept. Columns keep their given widths while texts fit.
 
 #include "app/startup.h"
-#include "cmpunit1.h"
-#include "cmpunit2.h"
 #include "core/limits.h"
-#include "filterunit.h"
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/compare/filterunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/sotierunit.h"
+#include "forms/special/sotiunit.h"
 #include "platform/grid.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "sotiunit.h"
-#include "tableunit.h"
-#include "zbunit.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,11 +1,11 @@
-#include "cmpunit2.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "planunit.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "sotiunit.h"
-#include "tableunit.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/planunit.h"
+#include "forms/special/sotierunit.h"
+#include "forms/special/sotiunit.h"
 
 #include <QtTest>
 

@@ -1,21 +1,21 @@
 // Windows hidden at start come into being when first needed. Nobody can tell: a window
 // made late stands where it would have stood at start, and a run that never opens one
 // leaves the settings file as a run with every window did.
-#include "cmpunit1.h"
-#include "cmpunit2.h"
 #include "filebytes.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "memounit.h"
-#include "mixunit.h"
-#include "offerunit.h"
-#include "overviewunit.h"
-#include "planunit.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/help/memounit.h"
+#include "forms/main/mainunit.h"
+#include "forms/mix/mixunit.h"
+#include "forms/offer/offerunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/planunit.h"
+#include "forms/special/sotierunit.h"
 #include "platform/form.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "tableunit.h"
-#include "zbunit.h"
 
 #include <QtTest>
 #include <functional>

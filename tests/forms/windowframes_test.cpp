@@ -1,17 +1,17 @@
 // Window frames: sizes and positions kept across starts, and the frame buttons. Runs
 // offscreen like every test, and under a real X server with a window manager
 // (tests/scripts/xcb_windows_test.sh), where frames arrive late and go when a window hides.
-#include "cmpunit1.h"
-#include "cmpunit2.h"
 #include "files/inifile.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "memounit.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/help/memounit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/sotierunit.h"
 #include "platform/form.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "tableunit.h"
-#include "zbunit.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "fixture.h"
 
-#include "datunit.h"
-#include "mainunit.h"
-#include "registry.h"
-#include "zbunit.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "cmpunit1.h"
-#include "filterunit.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/filterunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "cmpunit1.h"
-#include "cmpunit2.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "bfinunit.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
+#include "forms/costs/bfinunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 
 #include <QComboBox>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "about.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "memounit.h"
-#include "registry.h"
+#include "forms/help/about.h"
+#include "forms/help/memounit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/sotierunit.h"
 #include "platform/form.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "tableunit.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "datunit.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "filebytes.h"
 #include "fixture.h"
-#include "mainunit.h"
+#include "forms/main/mainunit.h"
 #include "platform/desktop.h"
 
 #include <QtTest>

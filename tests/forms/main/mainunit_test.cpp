@@ -1,9 +1,9 @@
-#include "cmpunit1.h"
-#include "cmpunit2.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
-#include "sotiunit.h"
+#include "forms/compare/cmpunit1.h"
+#include "forms/compare/cmpunit2.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/special/sotiunit.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "mainunit.h"
-#include "opunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/main/opunit.h"
 #include "platform/radio.h"
 
 #include <QtTest>

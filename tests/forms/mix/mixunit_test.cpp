@@ -1,9 +1,9 @@
 #include "filebytes.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "mixunit.h"
-#include "registry.h"
-#include "tableunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/mix/mixunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "datunit.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
-#include "tableunit.h"
-#include "zbunit.h"
-#include "zusunit.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/phases/zusunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QtTest>
 

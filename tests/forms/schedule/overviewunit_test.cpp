@@ -1,14 +1,14 @@
-#include "datunit.h"
 #include "fixture.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/phases/zbunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/planunit.h"
+#include "forms/special/sotierunit.h"
+#include "forms/special/sotiunit.h"
 #include "loanrows.h"
-#include "mainunit.h"
-#include "overviewunit.h"
-#include "planunit.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "sotiunit.h"
-#include "tableunit.h"
-#include "zbunit.h"
 
 #include <QAccessible>
 #include <QChart>

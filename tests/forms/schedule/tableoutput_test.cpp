@@ -1,11 +1,11 @@
-#include "datunit.h"
 #include "faults.h"
 #include "filebytes.h"
 #include "files/textfile.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "registry.h"
-#include "tableunit.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QtTest>
 

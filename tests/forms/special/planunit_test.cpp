@@ -1,12 +1,12 @@
-#include "datunit.h"
 #include "filebytes.h"
 #include "fixture.h"
-#include "mainunit.h"
-#include "planunit.h"
-#include "registry.h"
-#include "sotierunit.h"
-#include "sotiunit.h"
-#include "tableunit.h"
+#include "forms/main/datunit.h"
+#include "forms/main/mainunit.h"
+#include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
+#include "forms/special/planunit.h"
+#include "forms/special/sotierunit.h"
+#include "forms/special/sotiunit.h"
 
 #include <QtTest>
 
