@@ -1,6 +1,7 @@
 #include "forms/mix/mixunit.h"
 
 #include "core/messages.h"
+#include "core/text.h"
 #include "files/mixfile.h"
 #include "files/textfile.h"
 #include "forms/kit/positions.h"
@@ -179,7 +180,7 @@ void TMixForm::PartGridSelect() {
 std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f) {
     f = {};
     f.kind = PartKind(KindBox->currentIndex());
-    f.name = ToStd(NameEdit->text());
+    f.name = OneLine(ToStd(NameEdit->text()));
     const std::pair<PartField, std::string *> texts[] = {
         {PartField::Amount, &f.amount},        {PartField::Rate, &f.rate},
         {PartField::Repayment, &f.repayment},  {PartField::Term, &f.term},

@@ -270,6 +270,28 @@ class MixUnitTest : public QObject {
         QCOMPARE(w->ScenarioGrid->rowCount(), 4);
     }
 
+    // A name pasted with line breaks and tabs is taken as one line, and the file saved
+    // with it loads again.
+    void pastedNameIsOneLine() {
+        AppFixture app;
+        TMixForm *w = Open();
+        Fill(0, kBank);
+        w->NameEdit->setText(QStringLiteral("Zeile1\nZeile2\r\n\t\"Süd\"; 銀行"));
+        Click(w->AddButton);
+        const QString name = QStringLiteral("Zeile1 Zeile2   \"Süd\"; 銀行");
+        QCOMPARE(w->PartGrid->item(0, 1)->text(), name);
+        const QString path = app.workDir() + QStringLiteral("/plan.gfz");
+        app.desktop.saveAnswers.push_back(path);
+        Click(w->SaveButton);
+        w->PartGrid->selectRow(0);
+        Click(w->RemoveButton);
+        app.desktop.openAnswers.push_back(path);
+        Click(w->LoadButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
+        QCOMPARE(w->PartGrid->rowCount(), 1);
+        QCOMPARE(w->PartGrid->item(0, 1)->text(), name);
+    }
+
     void badFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
