@@ -341,7 +341,7 @@ class PlanUnitTest : public QObject {
         QVERIFY(!Plan()->RowMarked(1));
 
         // A value too small to be kept is 0 and refused like it.
-        for (const QString limit : {QStringLiteral("101"), QStringLiteral("1e-400")}) {
+        for (const QString &limit : {QStringLiteral("101"), QStringLiteral("1e-400")}) {
             Type(Plan()->LimitEdit, limit);
             Click(Plan()->CalcButton);
             QCOMPARE(
