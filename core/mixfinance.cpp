@@ -115,7 +115,7 @@ bool PartUses(PartKind kind, PartField field) {
     }
 }
 
-std::variant<LoanPart, PartRefusal> CheckPart(const PartFields &f) {
+std::variant<LoanPart, PartRefusal> CheckPart(const PartFields &f, std::size_t index) {
     LoanPart part;
     part.kind = f.kind;
     part.name = f.name;
@@ -174,6 +174,19 @@ std::variant<LoanPart, PartRefusal> CheckPart(const PartFields &f) {
         const ext Z2 = std::get<ext>(follow);
         if (Z2 < -10 || Z2 > 30) return Refusal(PartField::FollowRate, Between(-10, 30));
         part.followRate = double(Z2);
+    }
+    if (part.kind == PartKind::Promotional) {
+        // As for annuity parts: an instalment that does not exceed the interest never pays
+        // the loan off, from the first repayment month or after the follow-on rate.
+        const PartRun run = RunPart(part);
+        if (run.shortInstalmentMonth != 0) {
+            const bool first = run.shortInstalmentMonth == 12 * std::int64_t(part.freeYears) + 1;
+            return PartRefusal{first ? PartField::Rate : PartField::FollowRate,
+                               Quoted(PartName(part, index)) + ": Die Rate " +
+                                   (first ? "ab Tilgungsbeginn" : "nach der Zinsbindung") +
+                                   " deckt nicht die Zinsen ihres ersten Monats; das Darlehen "
+                                   "würde nie getilgt."};
+        }
     }
     return part;
 }
@@ -240,20 +253,24 @@ PartRun RunPart(const LoanPart &p) {
     run.months.reserve(std::size_t(limit));
     for (std::int64_t k = 1; k <= limit; ++k) {
         const double Z = k <= fixEnd ? p.rate : p.followRate;
+        bool newInstalment = false;
         if (p.kind == PartKind::Promotional) {
             if (k == freeEnd + 1) {
                 const std::int64_t cents = InstalmentCents(S, Z, termEnd - freeEnd);
                 R = double(Euro(cents));
                 run.instalmentAfterFree = cents;
-                paying = true;
+                paying = newInstalment = true;
             } else if (k == fixEnd + 1 && paying && p.followRate != p.rate) {
                 R = double(Euro(InstalmentCents(S, Z, termEnd - fixEnd)));
+                newInstalment = true;
             }
         }
         PartMonth month;
         month.start = Cents(S);
         const double I = double(ext(S) * Z / 1200.0L);
         month.interest = Cents(I);
+        if (newInstalment && !(R > I) && run.shortInstalmentMonth == 0)
+            run.shortInstalmentMonth = k;
         bool last = k == termEnd;
         if (paying && !last) {
             const double A = double(ext(R) - I);
@@ -268,7 +285,8 @@ PartRun RunPart(const LoanPart &p) {
             month.payment = month.interest;
         }
         if (last) {
-            month.payment = Cents(ext(S) + I);
+            // Stored as a double before it is shown, as every value.
+            month.payment = Cents(double(ext(S) + I));
             month.repayment = Cents(S);
             S = 0;
         }
@@ -305,6 +323,11 @@ MixResult CalcMix(const std::vector<LoanPart> &parts) {
     std::vector<std::int64_t> payments;
     for (const LoanPart &part : parts) {
         PartRun run = RunPart(part);
+        if (part.kind == PartKind::Bullet && run.paidOff &&
+            run.months.back().payment > result.finalPayment) {
+            result.finalPayment = run.months.back().payment;
+            result.finalMonth = std::int32_t(run.months.size());
+        }
         result.firstTotal += run.months.front().payment;
         result.allPaidOff = result.allPaidOff && run.paidOff;
         result.lastMonth = std::max(result.lastMonth, std::int32_t(run.months.size()));
@@ -394,7 +417,14 @@ Schedule MixSchedule(const std::vector<LoanPart> &parts, const MixResult &result
     for (std::int32_t k = 0; k < result.lastMonth; ++k) {
         PartMonth total;
         for (const PartRun &run : result.parts) {
-            if (std::size_t(k) >= run.months.size()) continue;
+            if (std::size_t(k) >= run.months.size()) {
+                // A part that stopped unpaid still owes its last debt.
+                if (!run.paidOff) {
+                    total.start += run.months.back().remaining;
+                    total.remaining += run.months.back().remaining;
+                }
+                continue;
+            }
             const PartMonth &m = run.months[std::size_t(k)];
             total.start += m.start;
             total.payment += m.payment;
@@ -411,6 +441,7 @@ Schedule MixSchedule(const std::vector<LoanPart> &parts, const MixResult &result
                          Euro(total.remaining)});
     }
     schedule.effectiveRate = result.effectiveRate;
+    schedule.specialRepayments = false;
     for (const LoanPart &part : parts) {
         const std::int64_t fixEnd = FixMonths(part);
         if (fixEnd <= result.lastMonth) schedule.rateEnds.push_back(std::size_t(fixEnd - 1));
@@ -472,6 +503,9 @@ MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &res
     t.total = "Gesamtrate: " + money(result.firstTotal) +
               " € (Monat 1), höchste Rate: " + money(result.highestTotal) + " € ab Monat " +
               GeneralNumberText(result.highestMonth) +
+              (result.finalMonth > 0 ? "; Schlusszahlung " + money(result.finalPayment) +
+                                           " € in Monat " + GeneralNumberText(result.finalMonth)
+                                     : std::string()) +
               (result.allPaidOff ? "; schuldenfrei nach " + end : "; nie schuldenfrei");
     return t;
 }

@@ -55,8 +55,9 @@ std::string PartKindText(PartKind kind);
 bool PartUses(PartKind kind, PartField field);
 
 // The checked part, or the first field that is refused and why. Amounts may carry
-// thousands separators; a text that is no number is refused, never thrown.
-std::variant<LoanPart, PartRefusal> CheckPart(const PartFields &fields);
+// thousands separators; a text that is no number is refused, never thrown. `index`, the
+// part's place in the financing, names an unnamed part in a refusal.
+std::variant<LoanPart, PartRefusal> CheckPart(const PartFields &fields, std::size_t index = 0);
 
 // The rate steps of the scenarios, ";"-separated; or why they are refused.
 std::variant<std::vector<double>, std::string> ParseDeltas(const std::string &text);
@@ -78,6 +79,9 @@ struct PartRun {
     std::int64_t fixInterest = 0;          // cents: interest cells of the fixed-rate period
     std::vector<std::int64_t> fixPayments; // cents, the last with the debt left added
     std::optional<double> effectiveRate;
+    // Promotional only: the first month whose newly set instalment does not exceed its
+    // interest, so that the loan is never paid off; 0: none.
+    std::int64_t shortInstalmentMonth = 0;
 };
 
 PartRun RunPart(const LoanPart &part);
@@ -92,7 +96,10 @@ struct MixResult {
     std::int64_t highestTotal = 0; // cents: the highest monthly sum, settlements not counted
     std::int32_t highestMonth = 1; // its first month
     bool allPaidOff = true;
-    std::int32_t lastMonth = 0;          // the last month of any part
+    std::int32_t lastMonth = 0; // the last month of any part
+    // The largest last payment of a bullet part (cents) and its month; 0: no bullet part.
+    std::int64_t finalPayment = 0;
+    std::int32_t finalMonth = 0;
     std::optional<double> effectiveRate; // over all parts' fixed-rate periods
 };
 
@@ -123,7 +130,8 @@ MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &res
 
 std::string PartName(const LoanPart &part, std::size_t index);
 
-// The combined schedule: month k sums the parts' cells of month k. With the rate ends
+// The combined schedule: month k sums the parts' cells of month k; a part that stopped
+// unpaid keeps its last debt in "Betrag" and "Restschuld" of every later month. With the rate ends
 // marked, the combined effective rate and the result and scenario tables for the report.
 Schedule MixSchedule(const std::vector<LoanPart> &parts, const MixResult &result,
                      const MixTexts &texts, LabelKind labels, std::int32_t startMonth,

@@ -53,6 +53,9 @@ struct Schedule {
     // The effective annual rate when the producer defines it itself (several loans, each
     // with its own fixed-rate period); none: derived from the rows.
     std::optional<double> effectiveRate;
+    // Whether the producer books special repayments; without them a drop of the debt
+    // between two rows is none.
+    bool specialRepayments = true;
     // Rows after which a fixed-rate period ends (marked in the chart), for schedules whose
     // periods are not phases in a row.
     std::vector<std::size_t> rateEnds;

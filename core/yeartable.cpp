@@ -48,7 +48,8 @@ YearTable GroupYears(const Schedule &schedule) {
         YearRow &y = table.years.back();
         ++y.months;
         // A special repayment shows only as the drop from one month's end to the next start.
-        if (k + 1 < rows.size()) y.special = Add(y.special, Sub(cents(k, 7), cents(k + 1, 1)));
+        if (k + 1 < rows.size() && schedule.specialRepayments)
+            y.special = Add(y.special, Sub(cents(k, 7), cents(k + 1, 1)));
     }
 
     // What the last month really settles: an overpaying instalment leaves nothing, and a

@@ -36,7 +36,7 @@ std::vector<std::pair<PartField, std::string *>> Texts(PartFields &p) {
             {PartField::FollowRate, &p.followRate}};
 }
 
-std::variant<PartFields, QString> ParsePart(const QString &line) {
+std::variant<PartFields, QString> ParsePart(const QString &line, std::size_t index) {
     const std::optional<QStringList> f = SplitRecord(line);
     if (!f) return QStringLiteral("Anführungszeichen nicht geschlossen.");
     if (f->size() != kPartFields || f->at(0) != kPartKey)
@@ -54,7 +54,7 @@ std::variant<PartFields, QString> ParsePart(const QString &line) {
             return QStringLiteral("„%1“ gehört nicht zu dieser Art.")
                 .arg(Q(PartFieldCaption(field)));
     }
-    const auto checked = CheckPart(part);
+    const auto checked = CheckPart(part, index);
     if (const auto *refusal = std::get_if<PartRefusal>(&checked)) return Q(refusal->message);
     return part;
 }
@@ -87,7 +87,7 @@ std::variant<MixFile, RecordError> ParseMixFile(const QStringList &lines) {
         const int line = int(k + 1);
         if (file.parts.size() == std::size_t(kMaxParts))
             return RecordError{line, QStringLiteral("mehr als %1 Bausteine.").arg(kMaxParts)};
-        const auto part = ParsePart(lines[k]);
+        const auto part = ParsePart(lines[k], file.parts.size());
         if (const auto *reason = std::get_if<QString>(&part)) return RecordError{line, *reason};
         file.parts.push_back(std::get<PartFields>(part));
     }

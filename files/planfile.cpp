@@ -73,7 +73,7 @@ std::variant<PlanItem, QString> ParseEntry(const QString &line) {
 
 } // namespace
 
-bool PlanLimitInRange(ext percent) {
+bool PlanLimitInRange(double percent) {
     return percent > 0 && percent <= 100;
 }
 
@@ -105,7 +105,7 @@ std::optional<PlanFile> ParsePlanFile(const QStringList &lines, RecordError *why
     const QString limit = lines[1].mid(kLimitKey.size());
     if (!limit.isEmpty()) {
         const std::optional<ext> percent = Number(limit);
-        if (!percent || !PlanLimitInRange(*percent))
+        if (!percent || !(*percent > 0 && *percent <= 100) || !PlanLimitInRange(double(*percent)))
             return refuse(2, QStringLiteral("Die Grenze ist kein Prozentsatz über 0 bis 100."));
         plan.limit = double(*percent);
     }

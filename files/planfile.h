@@ -42,6 +42,6 @@ struct PlanFileRead {
 PlanFileRead ReadPlanFile(const QString &path);
 
 // A limit a plan may carry: above 0, at most 100 percent.
-bool PlanLimitInRange(tilgora::ext percent);
+bool PlanLimitInRange(double percent);
 
 } // namespace files

@@ -1,12 +1,22 @@
 #include "files/recordfile.h"
 
 #include "core/messages.h"
+#include "core/text.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
 
 namespace files {
+
+namespace {
+
+// A field never holds a line break or another control character, written or read.
+QString FieldText(const QString &field) {
+    return QString::fromStdString(tilgora::OneLine(field.toStdString()));
+}
+
+} // namespace
 
 QString DecodeText(const QByteArray &bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -25,8 +35,9 @@ QStringList TextLines(const QString &text) {
     return lines;
 }
 
-QString QuoteField(const QString &field) {
-    static const QString kSpecial = QStringLiteral(";\"\r\n");
+QString QuoteField(const QString &text) {
+    const QString field = FieldText(text);
+    static const QString kSpecial = QStringLiteral(";\"");
     bool quote = false;
     for (QChar c : field)
         quote = quote || kSpecial.contains(c);
@@ -70,7 +81,7 @@ std::optional<QStringList> SplitRecord(const QString &line) {
             while (k < n && line[k] != QLatin1Char(';'))
                 field += line[k++];
         }
-        fields << field;
+        fields << FieldText(field);
         if (k >= n) return fields;
         ++k; // the separator
     }

@@ -20,7 +20,8 @@ QString DecodeText(const QByteArray &bytes);
 // the end are dropped).
 QStringList TextLines(const QString &text);
 
-// A field quoted where it has to be: with ";", a quote or a line break in it.
+// Fields are one line: a control character in a field is written and read as a blank.
+// A field quoted where it has to be: with ";" or a quote in it.
 QString QuoteField(const QString &field);
 QString JoinRecord(const QStringList &fields);
 // The fields of a line; no value for a quote that is not closed or is followed by text.

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,19 +31,75 @@ QString ReplaceExtension(const QString &path, const QString &extension) {
     return (dot > slash + 1 ? path.left(dot) : path) + extension;
 }
 
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
+namespace {
+
+bool WriteAll(int fd, const QByteArray &bytes) {
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, size_t(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Only once the whole new length is reserved in the file is the old content overwritten,
+// so that a full disk refuses the save before anything of the old file is lost.
+bool RewriteInPlace(const QByteArray &name, const QByteArray &bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              (bytes.isEmpty() || ::posix_fallocate(fd, 0, off_t(bytes.size())) == 0);
+    ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+QString TemporaryFilePath(const QString &path) {
     const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) return false;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // commit() does not notice when writing out the last buffered block fails (a full
-    // disk), so that block is flushed and checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    return target.path() + QStringLiteral("/.") + target.fileName() +
+           QStringLiteral(".tilgora-tmp");
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
+    QFileInfo target(path);
+    // A link is followed, so that the file it names is replaced and the link stays.
+    if (target.isSymLink()) target.setFile(target.canonicalFilePath());
+    if (target.filePath().isEmpty() || (target.exists() && !target.isFile())) return false;
+    const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray temporary = QFile::encodeName(TemporaryFilePath(target.absoluteFilePath()));
+    struct stat earlier {};
+    const bool exists = ::stat(name.constData(), &earlier) == 0;
+
+    // A leftover of an interrupted save of this file goes first.
+    ::unlink(temporary.constData());
+    const int fd =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        const bool folderLocked = errno == EACCES || errno == EPERM || errno == EROFS;
+        return exists && folderLocked && RewriteInPlace(name, bytes);
+    }
+    bool ok = (!exists || ::fchmod(fd, earlier.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), name.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
         return false;
     }
-    return file.commit();
+    // The new name itself survives a power loss only once the folder is on disk.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 bool OpenRegularFile(QFile &file, const QString &path) {

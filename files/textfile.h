@@ -18,9 +18,15 @@ QString ReplaceExtension(const QString &path, const QString &extension);
 
 // The one way the program writes a file. Writes the whole file or nothing: on any failure
 // (a full disk included) an earlier file of that name stays as it was and false is
-// returned. An existing file in a folder that cannot take a new file is rewritten in
-// place. A name that stands for anything but a regular file is never written.
+// returned. The content goes to `TemporaryFilePath` first, is synced and renamed over the
+// target, which keeps its permissions; a leftover of an interrupted save is removed. An
+// existing file in a folder that cannot take a new file is rewritten in place, but only
+// when the room for the whole new content could be reserved in it first. A name that
+// stands for anything but a regular file is never written.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// "folder/plan.gfz" -> "folder/.plan.gfz.tilgora-tmp".
+QString TemporaryFilePath(const QString &path);
 
 // Opens a regular file for reading. A pipe, a device or a folder is refused without
 // blocking and without being read.

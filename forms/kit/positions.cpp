@@ -7,6 +7,7 @@
 #include "platform/form.h"
 
 #include <QRect>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -54,17 +55,24 @@ void RestoreWindowPosition(QWidget *window, const QString &section, Placement fa
         Place(window, fallback, start);
         return;
     }
-    // Applied one by one, each missing value taking the window's present one.
+    // Each missing value takes the window's present one; every value is checked before
+    // the platform computes the frame with it.
     const int left = stored->left.value_or(platform::Left(window));
-    platform::SetLeftTop(window, left, platform::Top(window));
     const int top = stored->top.value_or(platform::Top(window));
-    platform::SetLeftTop(window, left, top);
-    const int width = stored->width.value_or(platform::Width(window));
-    platform::SetOuterSize(window, width, platform::Height(window));
-    const int height = stored->height.value_or(platform::Height(window));
+    const int width = std::clamp(stored->width.value_or(platform::Width(window)), 1,
+                                 std::max(1, start.screen.width()));
+    const int height = std::clamp(stored->height.value_or(platform::Height(window)), 1,
+                                  std::max(1, start.screen.height()));
     platform::SetOuterSize(window, width, height);
-    if (left >= start.screen.width() || top >= start.screen.height())
+    if (StoredCornerUsable(left, top, start.screen))
+        platform::SetLeftTop(window, left, top);
+    else
         Place(window, fallback, start);
+}
+
+bool StoredCornerUsable(int left, int top, QSize screen) {
+    return left >= -screen.width() && left < screen.width() && top >= -screen.height() &&
+           top < screen.height();
 }
 
 void SaveWindowPosition(const QWidget *window, const QString &section) {

@@ -2,6 +2,7 @@
 // Window positions kept in the settings file: restored at creation when the user asked
 // for it, written at the end.
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -16,8 +17,12 @@ void ForgetStartPlacement();
 
 // At creation: the Left, Top, Width, Height read at start when the file existed and
 // "Fensterpositionen merken" was on at start (back to the fallback placement when the stored
-// corner lies beyond the screen); otherwise the fallback placement and the design size.
+// corner is not usable; the size at most the screen's); otherwise the fallback placement
+// and the design size.
 void RestoreWindowPosition(QWidget *window, const QString &section, Placement fallback);
+// A stored corner a window may be put at: on the screen, or off its left or top edge by
+// at most the screen's size.
+bool StoredCornerUsable(int left, int top, QSize screen);
 // At the end: Left, Top, Width, Height as they are, noted for the settings file, which
 // the main window writes last.
 void SaveWindowPosition(const QWidget *window, const QString &section);

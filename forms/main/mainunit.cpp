@@ -196,7 +196,7 @@ void TMainForm::ReadSettings() {
         const int left = stored->left.value_or(platform::Left(this));
         const int top = stored->top.value_or(platform::Top(this));
         const QSize screen = platform::desktop().ScreenSize();
-        if (left < screen.width() && top < screen.height()) platform::SetLeftTop(this, left, top);
+        if (StoredCornerUsable(left, top, screen)) platform::SetLeftTop(this, left, top);
     }
 }
 

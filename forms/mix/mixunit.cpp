@@ -1,6 +1,7 @@
 #include "forms/mix/mixunit.h"
 
 #include "core/messages.h"
+#include "core/text.h"
 #include "files/mixfile.h"
 #include "files/textfile.h"
 #include "forms/kit/positions.h"
@@ -176,10 +177,10 @@ void TMixForm::PartGridSelect() {
         FieldEdit(field)->SetText(ToQ(*text));
 }
 
-std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f) {
+std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f, std::size_t index) {
     f = {};
     f.kind = PartKind(KindBox->currentIndex());
-    f.name = ToStd(NameEdit->text());
+    f.name = OneLine(ToStd(NameEdit->text()));
     const std::pair<PartField, std::string *> texts[] = {
         {PartField::Amount, &f.amount},        {PartField::Rate, &f.rate},
         {PartField::Repayment, &f.repayment},  {PartField::Term, &f.term},
@@ -187,7 +188,7 @@ std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f) {
         {PartField::FollowRate, &f.followRate}};
     for (auto [field, text] : texts)
         if (PartUses(f.kind, field)) *text = ToStd(FieldEdit(field)->text().trimmed());
-    const auto checked = CheckPart(f);
+    const auto checked = CheckPart(f, index);
     if (const auto *refusal = std::get_if<PartRefusal>(&checked)) {
         Tell(refusal->message);
         FieldEdit(refusal->field)->setFocus();
@@ -201,7 +202,7 @@ void TMixForm::AddButtonClick() {
         return Tell("Die Finanzierung hat bereits " + GeneralNumberText(kMaxParts) +
                     " Bausteine; mehr sind nicht möglich.");
     PartFields f;
-    const std::optional<LoanPart> part = EnteredPart(f);
+    const std::optional<LoanPart> part = EnteredPart(f, fields_.size());
     if (!part) return;
     fields_.push_back(f);
     parts_.push_back(*part);
@@ -218,7 +219,7 @@ void TMixForm::ChangeButtonClick() {
     const int row = SelectedRow(PartGrid);
     if (row < 0) return;
     PartFields f;
-    const std::optional<LoanPart> part = EnteredPart(f);
+    const std::optional<LoanPart> part = EnteredPart(f, std::size_t(row));
     if (!part) return;
     fields_[std::size_t(row)] = f;
     parts_[std::size_t(row)] = *part;

@@ -43,7 +43,7 @@ class TMixForm : public ProducerDialog, public Ui::TMixForm {
     void ShowResults();
     platform::TEdit *FieldEdit(tilgora::PartField field) const;
     // The part in the fields, or nothing after a message.
-    std::optional<tilgora::LoanPart> EnteredPart(tilgora::PartFields &fields);
+    std::optional<tilgora::LoanPart> EnteredPart(tilgora::PartFields &fields, std::size_t index);
     // The rate steps, or nothing after a message.
     std::optional<std::vector<double>> EnteredDeltas();
     void SetParts(std::vector<tilgora::PartFields> fields);

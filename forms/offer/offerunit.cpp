@@ -2,6 +2,7 @@
 
 #include "core/limits.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "files/offerfile.h"
 #include "files/textfile.h"
 #include "forms/kit/positions.h"
@@ -203,9 +204,9 @@ void TOfferForm::OfferListSelect() {
 }
 
 std::optional<Offer> TOfferForm::EnteredOffer(std::size_t index) {
-    const OfferTexts typed{ToStd(BankEdit->text()),  ToStd(RateEdit->text()),
-                           ToStd(RepayEdit->text()), ToStd(PayoutEdit->text()),
-                           ToStd(FeeEdit->text()),   ToStd(FixEdit->text())};
+    const OfferTexts typed{OneLine(ToStd(BankEdit->text())), ToStd(RateEdit->text()),
+                           ToStd(RepayEdit->text()),         ToStd(PayoutEdit->text()),
+                           ToStd(FeeEdit->text()),           ToStd(FixEdit->text())};
     const OfferCheck check = CheckOffer(typed, index);
     if (check.offer) return check.offer;
     Tell(check.refusal);

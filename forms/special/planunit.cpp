@@ -238,18 +238,20 @@ bool TPlanForm::ReadLimit(std::optional<double> &percent) {
     percent.reset();
     const std::string text = ToStd(LimitEdit->text());
     if (QString::fromStdString(text).trimmed().isEmpty()) return true;
-    std::optional<ext> value;
+    // As the plan file writes it, so that a saved limit loads back the same; the range is
+    // also that of the value kept, which a tiny typed value may have lost.
+    std::optional<double> kept;
     try {
-        value = ParseNumber(text);
+        const ext value = ParseNumber(text);
+        if (value > 0 && value <= 100) kept = double(ParseNumber(GeneralNumberText(value)));
     } catch (const ConversionError &) {
     }
-    if (!value || !files::PlanLimitInRange(*value)) {
+    if (!kept || !files::PlanLimitInRange(*kept)) {
         Tell("Die Grenze „" + text + "“ ist kein Prozentsatz über 0 bis 100.");
         LimitEdit->setFocus();
         return false;
     }
-    // As the plan file writes it, so that a saved limit loads back the same.
-    percent = double(ParseNumber(GeneralNumberText(*value)));
+    percent = kept;
     return true;
 }
 

@@ -89,7 +89,7 @@ class EffectiveRateTest : public QObject {
                  QStringLiteral("Effektiver Jahreszins: 5,28 %"));
         schedule.effectiveRate = 0.0387;
         QCOMPARE(QString::fromStdString(ScheduleRateText(schedule)),
-                 QStringLiteral("Effektiver Jahreszins: 3,87 %"));
+                 QStringLiteral("Effektiver Jahreszins (Zinsbindungen): 3,87 %"));
         QCOMPARE(ScheduleRateText(Schedule{}), std::string());
     }
 

@@ -1,5 +1,6 @@
 #include "core/mixfinance.h"
 #include "core/schedule.h"
+#include "core/yeartable.h"
 
 #include <QtTest>
 
@@ -229,12 +230,16 @@ class MixFinanceTest : public QObject {
         QTest::addColumn<QString>("total");
         QTest::newRow("bullet repayment")
             << QStringList{"E|100000|4||10||10|"}
-            << "Gesamtrate: 333,33 € (Monat 1), höchste Rate: 333,33 € ab Monat 1; schuldenfrei "
-               "nach 10 Jahre";
+            << "Gesamtrate: 333,33 € (Monat 1), höchste Rate: 333,33 € ab Monat 1; "
+               "Schlusszahlung 100.333,33 € in Monat 120; schuldenfrei nach 10 Jahre";
         QTest::newRow("higher follow-on rate")
             << QStringList{"E|100000|4||20||10|6", "A|12000|0|10|||10|"}
-            << "Gesamtrate: 433,33 € (Monat 1), höchste Rate: 500,00 € ab Monat 121; schuldenfrei "
-               "nach 20 Jahre";
+            << "Gesamtrate: 433,33 € (Monat 1), höchste Rate: 500,00 € ab Monat 121; "
+               "Schlusszahlung 100.500,00 € in Monat 240; schuldenfrei nach 20 Jahre";
+        QTest::newRow("the largest of two bullet parts")
+            << QStringList{"E|200000|3||10||10|", "E|100000|6||15||15|", kBank}
+            << "Gesamtrate: 2.450,00 € (Monat 1), höchste Rate: 2.450,00 € ab Monat 1; "
+               "Schlusszahlung 200.500,00 € in Monat 120; schuldenfrei nach 28 Jahre, 1 Monat";
         QTest::newRow("never paid off")
             << QStringList{kPromotional, "A|100000|4|1|||10|30"}
             << "Gesamtrate: 666,67 € (Monat 1), höchste Rate: 934,57 € ab Monat 37; nie "
@@ -313,6 +318,20 @@ class MixFinanceTest : public QObject {
             << "„Zinsbindung (Jahre)“: '1,5' ist kein gültiger Integerwert";
         QTest::newRow("follow-on rate") << "A|1000|4|2|||10|31"
                                         << "„Anschlusszins (%)“ muss zwischen -10 und 30 liegen.";
+        QTest::newRow("promotional, instalment below the interest")
+            << "F|100000|70||50|0|10|"
+            << "„Baustein 1“: Die Rate ab Tilgungsbeginn deckt nicht die Zinsen ihres ersten "
+               "Monats; das Darlehen würde nie getilgt.";
+        QTest::newRow("promotional at 150 %, after free years")
+            << "F|100000|150||30|2|10|"
+            << "„Baustein 1“: Die Rate ab Tilgungsbeginn deckt nicht die Zinsen ihres ersten "
+               "Monats; das Darlehen würde nie getilgt.";
+        QTest::newRow("promotional, instalment of the follow-on rate")
+            << "F|100001|1||50|0|1|30"
+            << "„Baustein 1“: Die Rate nach der Zinsbindung deckt nicht die Zinsen ihres ersten "
+               "Monats; das Darlehen würde nie getilgt.";
+        QTest::newRow("promotional at 50 % is paid off") << "F|100000|50||50|0|10|"
+                                                         << "";
         QTest::newRow("thousands separators") << "A|1.000.000,50|4|2|||10|"
                                               << "";
         QTest::newRow("unused fields ignored") << "E|1000|4|x|10|y|10|"
@@ -324,6 +343,57 @@ class MixFinanceTest : public QObject {
         const auto checked = CheckPart(Fields(part));
         const auto *refusal = std::get_if<PartRefusal>(&checked);
         QCOMPARE(refusal ? Q(refusal->message) : QString(), message);
+    }
+
+    // A refused part is named as the window lists it.
+    void refusalNamesThePart() {
+        PartFields f = Fields("F|100000|70||50|0|10|");
+        const auto unnamed = CheckPart(f, 2);
+        QVERIFY(std::holds_alternative<PartRefusal>(unnamed));
+        QVERIFY(Q(std::get<PartRefusal>(unnamed).message).startsWith("„Baustein 3“: "));
+        f.name = "KfW 124";
+        const auto named = CheckPart(f, 2);
+        QVERIFY(Q(std::get<PartRefusal>(named).message).startsWith("„KfW 124“: "));
+        QCOMPARE(int(std::get<PartRefusal>(named).field), int(PartField::Rate));
+    }
+
+    // A part that stops unpaid keeps its last debt in the combined schedule: no drop
+    // between two rows, so no special repayment in the years either.
+    void unpaidPartKeepsItsDebt() {
+        const std::vector<LoanPart> parts =
+            Parts({"A|100.000|1|0,1|||1|1,1", "A|100000|4|0,1|||10|5"});
+        const MixResult result = CalcMix(parts);
+        const PartRun &stopped = result.parts[0];
+        QVERIFY(!stopped.paidOff);
+        QCOMPARE(stopped.months.size(), std::size_t(1212));
+        QCOMPARE(stopped.months.back().remaining, 9969095); // 99.690,95 €
+        const Schedule s = MixSchedule(parts, result, TextsOf(parts), LabelKind::Elapsed, 1, 0);
+        QCOMPARE(s.rows.size(), std::size_t(1320));
+        for (std::size_t k = 0; k + 1 < s.rows.size(); ++k)
+            QCOMPARE(ShownCents(CellAmount(s.rows[k + 1], 1)),
+                     ShownCents(CellAmount(s.rows[k], 7)));
+        const std::int64_t other = result.parts[1].months.back().remaining;
+        for (std::size_t k = 1212; k < s.rows.size(); ++k) {
+            const PartMonth &m = result.parts[1].months[k];
+            QCOMPARE(ShownCents(CellAmount(s.rows[k], 1)), m.start + 9969095);
+            QCOMPARE(ShownCents(CellAmount(s.rows[k], 2)), m.payment);
+            QCOMPARE(ShownCents(CellAmount(s.rows[k], 3)), m.interest);
+            QCOMPARE(ShownCents(CellAmount(s.rows[k], 4)), m.repayment);
+        }
+        QCOMPARE(ShownCents(CellAmount(s.rows.back(), 7)), other + 9969095);
+        QVERIFY(!s.specialRepayments);
+        const YearTable years = GroupYears(s);
+        QCOMPARE(years.total.special, 0);
+        for (const YearRow &y : years.years)
+            QCOMPARE(y.special, 0);
+    }
+
+    // The payoff month's S + I is stored as a double before it is rounded to the cent:
+    // 405.898 + 3.044,235 is 408.942,23 €, not the 408.942,24 € of the extended sum.
+    void finalPaymentIsStoredFirst() {
+        const PartRun run = RunPart(Part("E|405898|3||10||5|9"));
+        QVERIFY(run.paidOff);
+        QCOMPARE(run.months.back().payment, 40894223);
     }
 
     void deltas_data() {

@@ -158,6 +158,20 @@ class YearTableTest : public QObject {
         QCOMPARE(YearRowTexts(table.years.at(1), false)[1], "92962,92");
     }
 
+    // A producer without special repayments has none in its years, whatever its rows do.
+    void noSpecialRepaymentsWithoutAProducerBookingThem() {
+        LoanSetup special;
+        special.phases = {Phase{4, 2, 0}};
+        special.yearlySpecial = 5000;
+        Schedule schedule = BuildLoan(special);
+        schedule.specialRepayments = false;
+        const YearTable table = GroupYears(schedule);
+        QCOMPARE(table.total.special, 0);
+        for (const YearRow &y : table.years)
+            QCOMPARE(y.special, 0);
+        QCOMPARE(table.total.repayment + table.total.end, table.total.start);
+    }
+
     // What the main window and the special repayment results say is paid.
     void whatIsPaid_data() {
         QTest::addColumn<LoanSetup>("setup");

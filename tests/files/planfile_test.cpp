@@ -98,6 +98,9 @@ class PlanFileTest : public QObject {
                                          << 2 << "Die Grenze ist kein Prozentsatz über 0 bis 100.";
         QTest::newRow("limit 0") << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;0"}) << 2
                                  << "Die Grenze ist kein Prozentsatz über 0 bis 100.";
+        QTest::newRow("limit 0 once kept")
+            << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;1e-400"}) << 2
+            << "Die Grenze ist kein Prozentsatz über 0 bis 100.";
         QTest::newRow("three fields")
             << Lines({"Tilgora-Sondertilgungsplan;1", "Grenze;", "einmalig;3;5000"}) << 3 << fields;
         QTest::newRow("unknown kind")

@@ -27,6 +27,39 @@ class RecordFileTest : public QObject {
         QCOMPARE(JoinRecord(fields), line);
     }
 
+    // Whatever a name holds, the written line reads back as one record with the name on
+    // one line: control characters as blanks, everything else as it was.
+    void namesRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("separator") << "Bank; Filiale"
+                                   << "Bank; Filiale";
+        QTest::newRow("quotes") << "Die \"gute\" Bank"
+                                << "Die \"gute\" Bank";
+        QTest::newRow("tab") << "Bank\tA"
+                             << "Bank A";
+        QTest::newRow("line break") << "Zeile1\nZeile2"
+                                    << "Zeile1 Zeile2";
+        QTest::newRow("CR LF, quoted") << "\"Zeile1\"\r\n;Zeile2"
+                                       << "\"Zeile1\"  ;Zeile2";
+        QTest::newRow("separators of Unicode")
+            << QString::fromUtf8("a\u2028b\u2029c\u0085d") << "a b c d";
+        QTest::newRow("non-Latin letters")
+            << QString::fromUtf8("Банк Αθήνα 銀行 €") << QString::fromUtf8("Банк Αθήνα 銀行 €");
+    }
+    void namesRoundTrip() {
+        QFETCH(QString, name);
+        QFETCH(QString, read);
+        const QByteArray bytes =
+            RecordFileBytes({"Kopf;1", JoinRecord({"Baustein", name, "3,8"}), "Ende"});
+        const QStringList lines = TextLines(DecodeText(bytes));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(SplitRecord(lines[1]), std::optional<QStringList>({"Baustein", read, "3,8"}));
+        // A hand-edited line with a lone CR or tab reads the same way.
+        QCOMPARE(SplitRecord("Baustein;\"a\rb\";c\td"),
+                 std::optional<QStringList>({"Baustein", "a b", "c d"}));
+    }
+
     void badQuotes_data() {
         QTest::addColumn<QString>("line");
         QTest::newRow("not closed") << "a;\"b;c";

@@ -20,7 +20,8 @@ QByteArray Pattern(qsizetype size) {
 }
 
 QStringList Entries(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System |
+                                  QDir::Hidden);
 }
 
 // A pipe, a link to an endless device and a folder under one name each.
@@ -139,6 +140,60 @@ class TextFileTest : public QObject {
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(Entries(folder), QStringList{"plan.csv"});
+    }
+
+    // In a folder that takes no new file the old file is overwritten only once the room
+    // for the whole new content is reserved; otherwise it stays whole.
+    void readOnlyFolderOnAFullDisk_data() {
+        QTest::addColumn<qsizetype>("earlier");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("larger than the room") << qsizetype(9) << qsizetype(20000) << 4096 << false;
+        QTest::newRow("one byte too many") << qsizetype(9) << qsizetype(4097) << 4096 << false;
+        QTest::newRow("fits exactly") << qsizetype(9) << qsizetype(4096) << 4096 << true;
+        QTest::newRow("fits, longer than before")
+            << qsizetype(9) << qsizetype(20000) << 30000 << true;
+        QTest::newRow("shorter than before") << qsizetype(50000) << qsizetype(100) << 30000 << true;
+    }
+    void readOnlyFolderOnAFullDisk() {
+        QFETCH(qsizetype, earlier);
+        QFETCH(qsizetype, size);
+        QFETCH(int, limit);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("locked");
+        QVERIFY(QDir(dir.path()).mkdir("locked"));
+        const QString existing = folder + "/plan.gfz";
+        const QByteArray before = QByteArray(earlier, 'e');
+        WriteBytes(existing, before);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        {
+            ObeyFilePermissions obey;
+            if (!obey.Active()) QSKIP("File permissions cannot be made to count here.");
+            FileSizeLimit full{rlim_t(limit)};
+            QCOMPARE(files::WriteFileAtomically(existing, Pattern(size)), written);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(FileBytes(existing), written ? Pattern(size) : before);
+        QCOMPARE(Entries(folder), QStringList{"plan.gfz"});
+    }
+
+    // The temporary file has a name of its own; one left by an interrupted save of the same
+    // file goes at the next save, and the file keeps its permissions.
+    void leftoverTemporaryFileIsRemoved() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plan.gfz");
+        QCOMPARE(files::TemporaryFilePath(path), dir.filePath(".plan.gfz.tilgora-tmp"));
+        WriteBytes(path, "earlier\r\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        WriteBytes(dir.filePath(".plan.gfz.tilgora-tmp"), "complete copy\r\n");
+        WriteBytes(dir.filePath(".other.gfz.tilgora-tmp"), "another file's\r\n");
+        QVERIFY(files::WriteFileAtomically(path, "new\r\n"));
+        QCOMPARE(FileBytes(path), QByteArray("new\r\n"));
+        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                               QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(Entries(dir.path()), (QStringList{".other.gfz.tilgora-tmp", "plan.gfz"}));
     }
 
     void specialFilesAreRefused_data() {

@@ -2,9 +2,13 @@
 #include "filebytes.h"
 #include "fixture.h"
 #include "forms/main/mainunit.h"
+#include "forms/mix/mixunit.h"
+#include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
+#include "forms/special/planunit.h"
 #include "platform/locations.h"
 
 #include <QtTest>
@@ -64,6 +68,77 @@ void Export(AppFixture &app, const QString &kind, const QString &path) {
 
 QString Extension(const QString &kind) {
     return "." + kind.left(3);
+}
+
+// Fills the window that saves files of this kind, so that `SaveAs` can save them.
+void Prepare(AppFixture &app, const QString &kind) {
+    TMainForm *m = app.main();
+    if (kind == "gfz") {
+        Trigger(m->Gesamtfinanzierung1);
+        TMixForm *w = Forms().MixForm;
+        w->KindBox->setCurrentIndex(0);
+        Type(w->NameEdit, "Hausbank");
+        Type(w->AmountEdit, "300000");
+        Type(w->RateEdit, "3,8");
+        Type(w->RepayEdit, "2");
+        Type(w->FixEdit, "10");
+        Click(w->AddButton);
+    } else if (kind == "avg") {
+        Trigger(m->Angebotsvergleich1);
+        TOfferForm *o = Forms().OfferForm;
+        Type(o->BankEdit, "Bank A");
+        Type(o->RateEdit, "3,6");
+        Type(o->RepayEdit, "2");
+        Type(o->PayoutEdit, "100");
+        Type(o->FeeEdit, "0");
+        Type(o->FixEdit, "10");
+        Click(o->AddButton);
+    } else if (kind == "stp") {
+        Calculate(m, "100000", "4", "2");
+        Trigger(m->Sondertilgungsplan1);
+        TPlanForm *p = Forms().PlanForm;
+        p->KindBox->setCurrentIndex(1);
+        Type(p->FirstEdit, "12");
+        Type(p->LastEdit, "120");
+        Type(p->AmountEdit, "1500");
+        Click(p->AddButton);
+    } else if (kind == "pdf" || kind == "csv") {
+        Calculate(m, "100000", "5", "1");
+        Click(m->TableButton);
+        if (kind == "pdf") Trigger(Forms().TableForm->Uebersicht1);
+    } else if (kind == "dat") {
+        Calculate(m, "100000", "5", "1");
+    } else {
+        PhaseWindow(app, false);
+    }
+}
+
+// Saves the prepared window's file onto `path`; the overwrite question is answered OK.
+void SaveAs(AppFixture &app, const QString &kind, const QString &path) {
+    app.desktop.saveAnswers.push_back(path);
+    if (kind == "gfz")
+        Click(Forms().MixForm->SaveButton);
+    else if (kind == "avg")
+        Click(Forms().OfferForm->SaveButton);
+    else if (kind == "stp")
+        Click(Forms().PlanForm->SaveButton);
+    else if (kind == "pdf")
+        Trigger(Forms().OverviewForm->PdfExport1);
+    else if (kind == "csv")
+        Trigger(Forms().TableForm->Exportieren1);
+    else if (kind == "dat")
+        Trigger(app.main()->Export1);
+    else
+        Click(Forms().ZBForm->ExportButton);
+}
+
+void LockFolder(const QString &folder, bool locked) {
+    QFile::setPermissions(folder, locked ? QFile::ReadOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QStringList AllFiles(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -148,6 +223,89 @@ class FileFaultsTest : public QObject {
         QVERIFY(FileBytes(app.workDir() + "/tilgora.ini").contains("Trennzeichen=1\r\n"));
         QCOMPARE(QDir(app.workDir()).entryList(QDir::Files),
                  (QStringList{"kredit.dat", "tilgora.ini"}));
+    }
+
+    // A writable file in a folder that takes no new file, on a disk with room for one byte
+    // less than the new file or for all of it: the old file stays whole or the new one is
+    // written whole, for every kind of file the program saves.
+    void readOnlyFolderOnAFullDisk_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fits");
+        for (const char *kind : {"gfz", "avg", "pdf", "csv", "dat", "dta", "stp"}) {
+            QTest::addRow("%s larger than the room", kind) << QString(kind) << false;
+            QTest::addRow("%s fits", kind) << QString(kind) << true;
+        }
+    }
+    void readOnlyFolderOnAFullDisk() {
+        QFETCH(QString, kind);
+        QFETCH(bool, fits);
+        AppFixture app;
+        Prepare(app, kind);
+        const QString folder = app.workDir() + "/locked";
+        QVERIFY(QDir(app.workDir()).mkdir("locked"));
+        const QString path = folder + "/plan." + kind;
+        SaveAs(app, kind, path);
+        QVERIFY(ErrorTexts(app).isEmpty());
+        const QByteArray saved = FileBytes(path);
+        QVERIFY(saved.size() > 10);
+        const QByteArray earlier = "earlier\r\n";
+        WriteBytes(path, earlier);
+        LockFolder(folder, true);
+        {
+            ObeyFilePermissions obey;
+            if (!obey.Active()) {
+                LockFolder(folder, false);
+                QSKIP("File permissions cannot be made to count here.");
+            }
+            FileSizeLimit full(rlim_t(fits ? saved.size() : saved.size() - 1));
+            SaveAs(app, kind, path);
+        }
+        LockFolder(folder, false);
+        QCOMPARE(AllFiles(folder), QStringList{"plan." + kind});
+        if (!fits) {
+            QCOMPARE(ErrorTexts(app), kNoFileAccess);
+            QCOMPARE(FileBytes(path), earlier);
+            return;
+        }
+        QVERIFY(ErrorTexts(app).isEmpty());
+        const QByteArray now = FileBytes(path);
+        QCOMPARE(now.size(), saved.size());
+        if (kind == "pdf") // carries the time it was made
+            QVERIFY(now.startsWith("%PDF") && now.trimmed().endsWith("%%EOF"));
+        else
+            QCOMPARE(now, saved);
+    }
+
+    // The settings file in a folder that takes no new file, with no room at all or with
+    // enough: kept as it was, or written whole.
+    void readOnlyFolderKeepsTheSettingsFile_data() {
+        QTest::addColumn<bool>("room");
+        QTest::newRow("no room") << false;
+        QTest::newRow("room") << true;
+    }
+    void readOnlyFolderKeepsTheSettingsFile() {
+        QFETCH(bool, room);
+        const QByteArray ini = "[MainPos]\r\nLeft=10\r\nTop=20\r\n[Version]\r\n"
+                               "FileVersion=5.3.0.1\r\n[Einstellungen]\r\nTrennzeichen=0\r\n";
+        AppFixture app(&ini);
+        Trigger(app.main()->Menu1Tzeichen);
+        LockFolder(app.workDir(), true);
+        {
+            ObeyFilePermissions obey;
+            if (!obey.Active()) {
+                LockFolder(app.workDir(), false);
+                QSKIP("File permissions cannot be made to count here.");
+            }
+            FileSizeLimit full(room ? 1 << 20 : 0);
+            app.Shutdown();
+        }
+        LockFolder(app.workDir(), false);
+        const QByteArray now = FileBytes(app.workDir() + "/tilgora.ini");
+        if (room)
+            QVERIFY(now.contains("Trennzeichen=1\r\n") && now.endsWith("\r\n"));
+        else
+            QCOMPARE(now, ini);
+        QCOMPARE(AllFiles(app.workDir()), QStringList{"tilgora.ini"});
     }
 
     // Pipes and endless devices are refused at once; a huge file is not read whole.

@@ -1,5 +1,7 @@
 #include "fixture.h"
 #include "forms/main/mainunit.h"
+#include "forms/mix/mixunit.h"
+#include "forms/offer/offerunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/sotierunit.h"
@@ -143,6 +145,56 @@ class SettingsTest : public QObject {
                          app.main()->frameGeometry().center().x()) <= 2);
             QCOMPARE(platform::Width(table) == 500, remember); // the size stays as read
         }
+    }
+
+    // Stored values out of all reach: a size larger than the screen is cut to it, a corner
+    // far off the screen gives the window its usual place; nothing overflows on the way.
+    void storedPlacesOutOfReach_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<bool>("placedAsUsual");
+        for (const char *section : {"MixPos", "OfferPos", "TabPos"}) {
+            QTest::addRow("%s huge size", section)
+                << section << "Left=10\r\nTop=20\r\nWidth=100000\r\nHeight=100000" << false;
+            QTest::addRow("%s size below 1", section)
+                << section << "Left=10\r\nTop=20\r\nWidth=-2147483648\r\nHeight=0" << false;
+            QTest::addRow("%s largest top", section)
+                << section << "Left=10\r\nTop=2147483647\r\nWidth=600\r\nHeight=400" << true;
+            QTest::addRow("%s smallest left", section)
+                << section << "Left=-2147483648\r\nTop=20\r\nWidth=600\r\nHeight=400" << true;
+        }
+        QTest::newRow("MainPos largest top") << "MainPos"
+                                             << "Left=10\r\nTop=2147483647" << true;
+        QTest::newRow("MainPos smallest top") << "MainPos"
+                                              << "Left=10\r\nTop=-2147483648" << true;
+        QTest::newRow("MainPos smallest left") << "MainPos"
+                                               << "Left=-2147483648\r\nTop=20" << true;
+    }
+    void storedPlacesOutOfReach() {
+        QFETCH(QString, section);
+        QFETCH(QString, values);
+        QFETCH(bool, placedAsUsual);
+        const QByteArray ini =
+            ("[Ansicht]\r\nSetPosition=1\r\n[" + section + "]\r\n" + values + "\r\n").toLatin1();
+        AppFixture app(&ini);
+        QWidget *window = section == "MixPos"     ? static_cast<QWidget *>(Forms().MixForm)
+                          : section == "OfferPos" ? static_cast<QWidget *>(Forms().OfferForm)
+                          : section == "TabPos"   ? static_cast<QWidget *>(Forms().TableForm)
+                                                  : app.main();
+        window->show();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(frame.width() <= 1920 && frame.height() <= 1080,
+                 qPrintable(QString("%1 x %2").arg(frame.width()).arg(frame.height())));
+        if (placedAsUsual) {
+            QVERIFY(QRect(0, 0, 1920, 1080).contains(frame.center()));
+        } else {
+            QCOMPARE(platform::Left(window), 10);
+            QCOMPARE(platform::Top(window), 20);
+        }
+        app.Shutdown();
+        const QByteArray written = ReadSettings(app);
+        QVERIFY(!written.contains("2147483"));
+        QVERIFY(!written.contains("100000"));
     }
 
     void positionIsClampedAtTheEnd() {

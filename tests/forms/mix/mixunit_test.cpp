@@ -3,6 +3,7 @@
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
 #include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
 
 #include <QAccessible>
@@ -268,6 +269,64 @@ class MixUnitTest : public QObject {
         QCOMPARE(w->DeltaEdit->text(), QStringLiteral("0;1,5"));
         Click(w->CalcButton);
         QCOMPARE(w->ScenarioGrid->rowCount(), 4);
+    }
+
+    // A promotional loan whose instalment does not exceed its interest is refused by name
+    // and not added.
+    void promotionalNeverPaidOffIsRefused() {
+        AppFixture app;
+        TMixForm *w = Open();
+        Add(1, {"KfW", "100000", "70", "", "50", "0", "10", ""});
+        QCOMPARE(app.desktop.TakeBoxTexts(),
+                 QStringList({"„KfW“: Die Rate ab Tilgungsbeginn deckt nicht die Zinsen ihres "
+                              "ersten Monats; das Darlehen würde nie getilgt."}));
+        QCOMPARE(w->PartGrid->rowCount(), 0);
+        QCOMPARE(w->focusWidget(), w->RateEdit);
+    }
+
+    // What the combined figures cover is said where they are read; a part that stops
+    // unpaid books no special repayment in the overview.
+    void figuresSayWhatTheyCover() {
+        AppFixture app;
+        TMixForm *w = Open();
+        QCOMPARE(w->ResultNoteLabel->text(),
+                 QStringLiteral("Restschuld und Zinsen je Baustein bis zu seinem "
+                                "Zinsbindungsende; der effektive Jahreszins der Summe gilt für "
+                                "die Zinsbindungen."));
+        Add(2, {"Endfällig", "405898", "3", "", "10", "", "5", "9"});
+        Add(0, {"A", "100.000", "1", "0,1", "", "", "1", "1,1"});
+        Add(0, {"B", "100000", "4", "0,1", "", "", "10", "5"});
+        Click(w->CalcButton);
+        QVERIFY(w->TotalLabel->text().contains(
+            QStringLiteral("; Schlusszahlung 408942,23 € in Monat 120; nie schuldenfrei")));
+        Click(w->TableButton);
+        Trigger(Forms().TableForm->Uebersicht1);
+        TOverviewForm *overview = Forms().OverviewForm;
+        QVERIFY(overview->EffRateLabel->text().startsWith(
+            QStringLiteral("Effektiver Jahreszins (Zinsbindungen): ")));
+        QVERIFY(!overview->KeyFiguresLabel->text().contains(QStringLiteral("Sondertilgung")));
+    }
+
+    // A name pasted with line breaks and tabs is taken as one line, and the file saved
+    // with it loads again.
+    void pastedNameIsOneLine() {
+        AppFixture app;
+        TMixForm *w = Open();
+        Fill(0, kBank);
+        w->NameEdit->setText(QStringLiteral("Zeile1\nZeile2\r\n\t\"Süd\"; 銀行"));
+        Click(w->AddButton);
+        const QString name = QStringLiteral("Zeile1 Zeile2   \"Süd\"; 銀行");
+        QCOMPARE(w->PartGrid->item(0, 1)->text(), name);
+        const QString path = app.workDir() + QStringLiteral("/plan.gfz");
+        app.desktop.saveAnswers.push_back(path);
+        Click(w->SaveButton);
+        w->PartGrid->selectRow(0);
+        Click(w->RemoveButton);
+        app.desktop.openAnswers.push_back(path);
+        Click(w->LoadButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
+        QCOMPARE(w->PartGrid->rowCount(), 1);
+        QCOMPARE(w->PartGrid->item(0, 1)->text(), name);
     }
 
     void badFileChangesNothing_data() {

@@ -315,6 +315,29 @@ class OfferUnitTest : public QObject {
         QCOMPARE(FileBytes(path), bytes);
     }
 
+    // A name pasted with line breaks and tabs is taken as one line, and the file saved
+    // with it loads again.
+    void pastedNameIsOneLine() {
+        AppFixture app;
+        TOfferForm *o = OpenExample();
+        Fill(QStringLiteral(";3;2;100;500;15"));
+        o->BankEdit->setText(QStringLiteral("Zeile1\nZeile2\r\n\t\"Nord\"; Банк"));
+        Click(o->AddButton);
+        const std::string name = "Zeile1 Zeile2   \"Nord\"; Банк";
+        QCOMPARE(o->Offers()[2].typed.bank, name);
+        const QString path = app.workDir() + QStringLiteral("/angebote.avg");
+        app.desktop.saveAnswers.push_back(path);
+        Click(o->SaveButton);
+        const QStringList list = Rows(o->OfferList);
+        o->OfferList->selectRow(2);
+        Click(o->RemoveButton);
+        app.desktop.openAnswers.push_back(path);
+        Click(o->LoadButton);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
+        QCOMPARE(Rows(o->OfferList), list);
+        QCOMPARE(o->Offers()[2].typed.bank, name);
+    }
+
     void malformedFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");

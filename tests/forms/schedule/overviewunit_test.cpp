@@ -451,7 +451,8 @@ class OverviewTest : public QObject {
         schedule.rateEnds = {59, 179};
         overview.ShowSchedule(QStringLiteral("Kombination"), QStringLiteral("Monat - Jahr"),
                               schedule, QString(), false);
-        QCOMPARE(overview.EffRateLabel->text(), QStringLiteral("Effektiver Jahreszins: 3,87 %"));
+        QCOMPARE(overview.EffRateLabel->text(),
+                 QStringLiteral("Effektiver Jahreszins (Zinsbindungen): 3,87 %"));
         QCOMPARE(overview.YearGrid->RowCount(), 1 + 36 + 1);
         const auto views = overview.Chart->findChildren<QChartView *>();
         QVERIFY(!views.isEmpty());

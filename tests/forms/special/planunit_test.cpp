@@ -340,10 +340,14 @@ class PlanUnitTest : public QObject {
             QStringLiteral("Alle Jahre innerhalb der Grenze von 9000,00 € pro Darlehensjahr."));
         QVERIFY(!Plan()->RowMarked(1));
 
-        Type(Plan()->LimitEdit, QStringLiteral("101"));
-        Click(Plan()->CalcButton);
-        QCOMPARE(app.desktop.TakeBoxTexts(),
-                 QStringList({"Die Grenze „101“ ist kein Prozentsatz über 0 bis 100."}));
+        // A value too small to be kept is 0 and refused like it.
+        for (const QString &limit : {QStringLiteral("101"), QStringLiteral("1e-400")}) {
+            Type(Plan()->LimitEdit, limit);
+            Click(Plan()->CalcButton);
+            QCOMPARE(
+                app.desktop.TakeBoxTexts(),
+                QStringList({"Die Grenze „" + limit + "“ ist kein Prozentsatz über 0 bis 100."}));
+        }
     }
 
     void saveAndLoad() {
