@@ -8,6 +8,9 @@
 #include <vector>
 
 class QWidget;
+class MainLoanIntake;
+class MixPartIntake;
+class OfferAmountIntake;
 struct FormSlotAccess;
 
 class TMainForm;
@@ -63,6 +66,10 @@ struct FormRegistry {
 };
 
 FormRegistry &Forms();
+// The intakes of the windows that take values from others, each window made when first used.
+MainLoanIntake &MainIntake();
+MixPartIntake &MixIntake();
+OfferAmountIntake &OfferIntake();
 // Every window of the registry, in the start order; those not yet made are made now.
 std::vector<QWidget *> FormList();
 

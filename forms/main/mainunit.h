@@ -3,6 +3,7 @@
 #include "core/annuity.h"
 #include "core/maininputs.h"
 #include "core/mainmode.h"
+#include "forms/kit/intakes.h"
 #include "forms/kit/marker.h"
 #include "forms/kit/scheduleproducer.h"
 #include "forms/kit/settings.h"
@@ -15,7 +16,8 @@
 
 class TMainForm : public platform::Form<QMainWindow>,
                   public Ui::TMainForm,
-                  public ScheduleProducer {
+                  public ScheduleProducer,
+                  public MainLoanIntake {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget *parent = nullptr);
@@ -48,6 +50,8 @@ class TMainForm : public platform::Form<QMainWindow>,
 
     // The amounts shown, rewritten in the separator format now set; the results stay valid.
     void RewriteAmounts();
+
+    void TakeLoan(const QString &amount, const QString &rate, const QString &repayment) override;
 
     void CalcButtonClick();
     void RadioGroup1Click();

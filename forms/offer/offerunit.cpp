@@ -116,6 +116,11 @@ void TOfferForm::ConnectHandlers() {
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 }
 
+void TOfferForm::TakeNeededAmount(const QString &amount) {
+    NeedEdit->SetText(amount);
+    Show();
+}
+
 void TOfferForm::FormActivate() {
     // The separator option may have changed meanwhile.
     ShowOffers();
