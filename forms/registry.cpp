@@ -83,6 +83,10 @@ FormRegistry &Forms() {
     return registry;
 }
 
+MainLoanSource &MainLoan() {
+    return *Forms().MainForm;
+}
+
 MainLoanIntake &MainIntake() {
     return *Forms().MainForm;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QWidget;
+class MainLoanSource;
 class MainLoanIntake;
 class MixPartIntake;
 class OfferAmountIntake;
@@ -66,6 +67,8 @@ struct FormRegistry {
 };
 
 FormRegistry &Forms();
+// The main window's loan, for the windows that build on it.
+MainLoanSource &MainLoan();
 // The intakes of the windows that take values from others, each window made when first used.
 MainLoanIntake &MainIntake();
 MixPartIntake &MixIntake();

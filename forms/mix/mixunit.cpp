@@ -3,10 +3,10 @@
 #include "core/messages.h"
 #include "files/mixfile.h"
 #include "files/textfile.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
@@ -307,8 +307,8 @@ void TMixForm::TableButtonClick() {
     if (!resultsCurrent_) CalcButtonClick();
     if (!resultsCurrent_ || !calculated_) return;
     const Calculated &c = *calculated_;
-    const TMainForm *m = Forms().MainForm;
-    const TMainForm::TimeColumn time = m->ScheduleTimeColumn();
+    const MainLoanSource &m = MainLoan();
+    const MainLoanSource::TimeColumn time = m.ScheduleTimeColumn();
     const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();
