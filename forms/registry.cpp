@@ -87,6 +87,10 @@ MainLoanSource &MainLoan() {
     return *Forms().MainForm;
 }
 
+LoanStartSource &LoanStart() {
+    return *Forms().DatForm;
+}
+
 MainLoanIntake &MainIntake() {
     return *Forms().MainForm;
 }

@@ -9,6 +9,7 @@
 
 class QWidget;
 class MainLoanSource;
+class LoanStartSource;
 class MainLoanIntake;
 class MixPartIntake;
 class OfferAmountIntake;
@@ -69,6 +70,8 @@ struct FormRegistry {
 FormRegistry &Forms();
 // The main window's loan, for the windows that build on it.
 MainLoanSource &MainLoan();
+// The start date of calendar labels, from the start-date dialog.
+LoanStartSource &LoanStart();
 // The intakes of the windows that take values from others, each window made when first used.
 MainLoanIntake &MainIntake();
 MixPartIntake &MixIntake();

@@ -651,8 +651,8 @@ void TMainForm::TableButtonClick() {
 TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
     TimeColumn time;
     if (Menu1mTbeginn->isChecked()) {
-        time.startMonth = Forms().DatForm->StartMonth();
-        time.startYear = Forms().DatForm->StartYear();
+        time.startMonth = LoanStart().Month();
+        time.startYear = LoanStart().Year();
     }
     const bool elapsed = Menu1oTbeginn->isChecked();
     time.labels = !elapsed      ? LabelKind::Calendar

@@ -11,9 +11,9 @@
 #include "core/summary.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
@@ -301,8 +301,7 @@ void TZBForm::CalcPhases() {
     calcMarker_.SetCurrent();
     setup.mode = ModeOf(dialog);
     setup.dateMode = AppSettings().calendarLabels;
-    if (setup.mode == SpecialMode::Yearly && setup.dateMode)
-        setup.startMonth = Forms().DatForm->StartMonth();
+    if (setup.mode == SpecialMode::Yearly && setup.dateMode) setup.startMonth = LoanStart().Month();
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
     for (int n = 1; n < 4; ++n)
         setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
@@ -360,8 +359,8 @@ void TZBForm::TableButtonClick() {
     const bool dateMode = AppSettings().calendarLabels;
     std::int32_t month = 1, year = 0;
     if (dateMode) {
-        month = Forms().DatForm->StartMonth();
-        year = Forms().DatForm->StartYear();
+        month = LoanStart().Month();
+        year = LoanStart().Year();
     }
     for (int n = 0; n < 4; ++n) {
         schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
@@ -499,12 +498,12 @@ void TZBForm::ExportButtonClick() {
     }
     for (TEdit *needed : {Edit10, Edit11, Edit12})
         if (!Filled(needed)) return;
-    const TDatForm *dates = Forms().DatForm;
+    const LoanStartSource &dates = LoanStart();
     const TZusForm *dialog = Forms().ZusForm;
     files::PhaseFileRecord record;
     if (AppSettings().calendarLabels) {
-        record.startYear = dates->ComboBox2->currentText();
-        record.startMonth = dates->ComboBox1->currentText();
+        record.startYear = dates.YearText();
+        record.startMonth = dates.MonthText();
     }
     record.amount = Edit1->text();
     for (int n = 0; n < 4; ++n)
@@ -555,7 +554,7 @@ void TZBForm::ImportButtonClick() {
         }
         ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {
-            Forms().DatForm->SetStartDate(r.startMonth, r.startYear);
+            LoanStart().SetStartDate(r.startMonth, r.startYear);
         }
         Edit1->SetText(r.amount);
         for (int n = 0; n < 4; ++n) {

@@ -6,11 +6,11 @@
 #include "core/messages.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
@@ -101,9 +101,8 @@ bool TPlanForm::DateMode() {
 }
 
 StartDate TPlanForm::StartOfLoan() {
-    const TDatForm *dates = Forms().DatForm;
-    return {ParseWholeNumber(ToStd(dates->ComboBox1->currentText())),
-            ParseWholeNumber(ToStd(dates->ComboBox2->currentText()))};
+    const LoanStartSource &dates = LoanStart();
+    return {dates.Month(), dates.Year()};
 }
 
 void TPlanForm::KindBoxChange() {

@@ -10,9 +10,9 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/summary.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
@@ -104,8 +104,8 @@ void TSotiErForm::TableButtonClick() {
     std::int64_t year = 0;
     std::optional<std::int32_t> startMonth;
     if (dateMode) {
-        startMonth = Forms().DatForm->StartMonth();
-        year = Forms().DatForm->StartYear();
+        startMonth = LoanStart().Month();
+        year = LoanStart().Year();
     }
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
