@@ -91,6 +91,10 @@ LoanStartSource &LoanStart() {
     return *Forms().DatForm;
 }
 
+HelpWindow &Help() {
+    return *Forms().MemoForm;
+}
+
 MainLoanIntake &MainIntake() {
     return *Forms().MainForm;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QWidget;
+class HelpWindow;
 class MainLoanSource;
 class LoanStartSource;
 class MainLoanIntake;
@@ -72,6 +73,8 @@ FormRegistry &Forms();
 MainLoanSource &MainLoan();
 // The start date of calendar labels, from the start-date dialog.
 LoanStartSource &LoanStart();
+// The help window, for the windows with a help command of their own.
+HelpWindow &Help();
 // The intakes of the windows that take values from others, each window made when first used.
 MainLoanIntake &MainIntake();
 MixPartIntake &MixIntake();

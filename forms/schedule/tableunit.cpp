@@ -4,7 +4,7 @@
 #include "core/numbers.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "forms/help/memounit.h"
+#include "forms/kit/helpwindow.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
@@ -195,7 +195,7 @@ void TTableForm::Unten1Click() {
 }
 
 void TTableForm::Hilfe1Click() {
-    Forms().MemoForm->Show();
+    Help().ShowHelp();
 }
 
 void TTableForm::FormCloseClick() {
