@@ -91,6 +91,10 @@ LoanStartSource &LoanStart() {
     return *Forms().DatForm;
 }
 
+ScheduleTable &TableWindow() {
+    return *Forms().TableForm;
+}
+
 HelpWindow &Help() {
     return *Forms().MemoForm;
 }

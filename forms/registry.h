@@ -9,6 +9,7 @@
 
 class QWidget;
 class HelpWindow;
+class ScheduleTable;
 class MainLoanSource;
 class LoanStartSource;
 class MainLoanIntake;
@@ -73,6 +74,8 @@ FormRegistry &Forms();
 MainLoanSource &MainLoan();
 // The start date of calendar labels, from the start-date dialog.
 LoanStartSource &LoanStart();
+// The table window, for the windows whose schedules it shows.
+ScheduleTable &TableWindow();
 // The help window, for the windows with a help command of their own.
 HelpWindow &Help();
 // The intakes of the windows that take values from others, each window made when first used.

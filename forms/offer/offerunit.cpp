@@ -7,9 +7,9 @@
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 
@@ -296,14 +296,14 @@ void TOfferForm::TableButtonClick() {
     c.shown = selected >= 0 ? std::size_t(selected) : c.comparison.Best();
     const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
     scheduleCurrent_ = true;
-    Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
-                             .marker = kMarker,
-                             .timeHeader = time.header,
-                             .schedule = std::make_shared<const Schedule>(
-                                 OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
-                                               time.labels, time.startMonth, time.startYear)),
-                             .producer = this,
-                             .thousands = AppSettings().thousands});
+    TableWindow().Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
+                        .marker = kMarker,
+                        .timeHeader = time.header,
+                        .schedule = std::make_shared<const Schedule>(
+                            OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
+                                          time.labels, time.startMonth, time.startYear)),
+                        .producer = this,
+                        .thousands = AppSettings().thousands});
 }
 
 std::string TOfferForm::SummaryText() const {

@@ -13,11 +13,11 @@
 #include "files/textfile.h"
 #include "forms/kit/loanstart.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/main/mainunit.h"
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
 #include "platform/radio.h"
@@ -353,8 +353,7 @@ void TZBForm::TableButtonClick() {
             return;
     }
 
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleMarker_.SetCurrent();
     const bool dateMode = AppSettings().calendarLabels;
     std::int32_t month = 1, year = 0;
@@ -389,12 +388,12 @@ void TZBForm::TableButtonClick() {
     const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
                            : ZBMonate ? QStringLiteral("Monate")
                                       : QStringLiteral("Mo - Jahre");
-    table->Fill({.caption = caption,
-                 .marker = QStringLiteral("ZB"),
-                 .timeHeader = header,
-                 .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands});
+    table.Fill({.caption = caption,
+                .marker = QStringLiteral("ZB"),
+                .timeHeader = header,
+                .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
+                .producer = this,
+                .thousands = AppSettings().thousands});
 }
 
 void TZBForm::ZusButtonClick() {
@@ -481,8 +480,8 @@ void TZBForm::Edit_AnfangsbetragClick() {
 
 void TZBForm::CloseButtonClick() {
     hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->close();
+    ScheduleTable &table = TableWindow();
+    if (table.ShownProducer() == this) table.CloseTable();
 }
 
 namespace {

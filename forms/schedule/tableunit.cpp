@@ -150,6 +150,15 @@ void TTableForm::Fill(ScheduleView view) {
     emit Filled(view_);
 }
 
+void TTableForm::OnOverviewCommand(QObject *context, std::function<void()> open) {
+    platform::On(Uebersicht1, &QAction::triggered, context, [open = std::move(open)] { open(); });
+}
+
+void TTableForm::OnFilled(QObject *context, std::function<void(const ScheduleView &)> filled) {
+    connect(this, &TTableForm::Filled, context,
+            [filled = std::move(filled)](const ScheduleView &view) { filled(view); });
+}
+
 files::TableTextWriter TTableForm::ShownText(char separator) const {
     return files::ScheduleText(*view_.schedule, view_.timeHeader, view_.thousands, separator);
 }

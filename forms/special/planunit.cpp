@@ -10,9 +10,9 @@
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -330,17 +330,16 @@ void TPlanForm::TableButtonClick() {
     if (!resultsCurrent_) CalcButtonClick();
     if (!resultsCurrent_ || !calculated_) return;
     const Calculated &c = *calculated_;
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleCurrent_ = true;
-    table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
-                 .marker = QStringLiteral("Plan"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
-                 .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
-                     c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands,
-                 .markBookedRows = true});
+    table.Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
+                .marker = QStringLiteral("Plan"),
+                .timeHeader = QStringLiteral("Monat - Jahr"),
+                .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
+                    c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
+                .producer = this,
+                .thousands = AppSettings().thousands,
+                .markBookedRows = true});
 }
 
 std::string TPlanForm::SummaryText() const {
