@@ -1,6 +1,7 @@
 #include "forms/phases/zbunit.h"
 
 #include "forms/kit/fields.h"
+#include "forms/main/mainunit.h"
 #include "forms/kit/marker.h"
 
 #include "forms/kit/positions.h"
@@ -15,7 +16,6 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
@@ -215,7 +215,7 @@ std::string TZBForm::SummaryText() const {
         f.rate[n] = ToStd(RateField(k)->text());
         f.repayment[n] = ToStd(RepaymentField(k)->text());
         f.remaining[n] = ToStd(RemainingField(k)->text());
-        f.special[n] = ToStd(zus->AmountField(k)->text());
+        f.special[n] = ToStd(zus->AmountText(k));
     }
     f.startAmounts = {ToStd(Edit52->text()), ToStd(Edit53->text()), ToStd(Edit54->text())};
     f.termCaption = ToStd(Label12->text());
@@ -277,21 +277,8 @@ void TZBForm::CalcPhases() {
         if (Filled(term) &&
             !PhaseTermMonths(ParseWholeNumber(ToStd(term->text())), ZBMonate, phase.months))
             term->Clear();
-        TEdit *amount = dialog->AmountField(n);
-        double &special = SotiBetrag[std::size_t(n)];
-        if (!Filled(amount)) {
-            special = 0;
-            amount->Clear();
-        } else {
-            special = StoredNumber(amount);
-            if (AmountBeyondBound(special)) {
-                special = 0;
-                amount->Clear();
-            } else {
-                amount->SetText(ToQ(FormatPlainAmount(special)));
-            }
-        }
-        setup.special[std::size_t(n)] = special;
+        SotiBetrag[std::size_t(n)] = dialog->TakeAmount(n);
+        setup.special[std::size_t(n)] = SotiBetrag[std::size_t(n)];
         phase.given = Filled(rate) && Filled(repayment) && Filled(term);
     }
     ClearResults();
@@ -398,13 +385,7 @@ void TZBForm::TableButtonClick() {
 
 void TZBForm::ZusButtonClick() {
     TZusForm *dialog = Forms().ZusForm;
-    bool entered = false;
-    for (int n = 0; n < 4; ++n) {
-        TEdit *amount = dialog->AmountField(n);
-        if (Filled(amount) && StoredNumber(amount) == 0) amount->Clear();
-        entered = entered || Filled(amount);
-    }
-    SetSpecialsEntered(entered);
+    SetSpecialsEntered(dialog->DropZeroAmounts());
     platform::CentreOver(dialog, this);
     platform::desktop().RunModal(dialog);
     FocusAmountIfEmpty();
@@ -512,7 +493,7 @@ void TZBForm::ExportButtonClick() {
     record.special = dialog->Mode() == 0 ? files::PhaseFileRecord::Special::Yearly
                                          : files::PhaseFileRecord::Special::EndOfTerm;
     for (int n = 0; n < 4; ++n)
-        record.specials[std::size_t(n)] = dialog->AmountField(n)->text();
+        record.specials[std::size_t(n)] = dialog->AmountText(n);
     const std::optional<QString> line = files::PhaseFileLine(record);
     if (!line) {
         // The file has no quoting: such a field would shift every field after it.
@@ -577,7 +558,7 @@ void TZBForm::ImportButtonClick() {
         bool allEmpty = true;
         for (int n = 0; n < 4; ++n) {
             const QString &amount = r.specials[std::size_t(n)];
-            dialog->AmountField(n)->SetText(amount);
+            dialog->SetAmountText(n, amount);
             allEmpty = allEmpty && amount.isEmpty();
         }
         bool allZero = true;
