@@ -1,7 +1,6 @@
 #include "forms/phases/zbunit.h"
 
 #include "forms/kit/fields.h"
-#include "forms/main/mainunit.h"
 #include "forms/kit/marker.h"
 
 #include "forms/kit/positions.h"
