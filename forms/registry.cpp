@@ -83,6 +83,34 @@ FormRegistry &Forms() {
     return registry;
 }
 
+MainLoanSource &MainLoan() {
+    return *Forms().MainForm;
+}
+
+LoanStartSource &LoanStart() {
+    return *Forms().DatForm;
+}
+
+ScheduleTable &TableWindow() {
+    return *Forms().TableForm;
+}
+
+HelpWindow &Help() {
+    return *Forms().MemoForm;
+}
+
+MainLoanIntake &MainIntake() {
+    return *Forms().MainForm;
+}
+
+MixPartIntake &MixIntake() {
+    return *Forms().MixForm;
+}
+
+OfferAmountIntake &OfferIntake() {
+    return *Forms().OfferForm;
+}
+
 std::vector<QWidget *> FormList() {
     const FormRegistry &f = Forms();
     std::vector<QWidget *> list;

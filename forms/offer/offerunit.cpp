@@ -5,12 +5,12 @@
 #include "core/text.h"
 #include "files/offerfile.h"
 #include "files/textfile.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 
@@ -115,6 +115,11 @@ void TOfferForm::ConnectHandlers() {
     };
     for (auto [button, handler] : buttons)
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+}
+
+void TOfferForm::TakeNeededAmount(const QString &amount) {
+    NeedEdit->SetText(amount);
+    Show();
 }
 
 void TOfferForm::FormActivate() {
@@ -290,16 +295,16 @@ void TOfferForm::TableButtonClick() {
     Calculated &c = *calculated_;
     const int selected = SelectedRow(OfferGrid);
     c.shown = selected >= 0 ? std::size_t(selected) : c.comparison.Best();
-    const TMainForm::TimeColumn time = Forms().MainForm->ScheduleTimeColumn();
+    const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
     scheduleCurrent_ = true;
-    Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
-                             .marker = kMarker,
-                             .timeHeader = time.header,
-                             .schedule = std::make_shared<const Schedule>(
-                                 OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
-                                               time.labels, time.startMonth, time.startYear)),
-                             .producer = this,
-                             .thousands = AppSettings().thousands});
+    TableWindow().Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
+                        .marker = kMarker,
+                        .timeHeader = time.header,
+                        .schedule = std::make_shared<const Schedule>(
+                            OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
+                                          time.labels, time.startMonth, time.startYear)),
+                        .producer = this,
+                        .thousands = AppSettings().thousands});
 }
 
 std::string TOfferForm::SummaryText() const {

@@ -6,13 +6,13 @@
 #include "core/messages.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
+#include "forms/kit/loanstart.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -101,9 +101,8 @@ bool TPlanForm::DateMode() {
 }
 
 StartDate TPlanForm::StartOfLoan() {
-    const TDatForm *dates = Forms().DatForm;
-    return {ParseWholeNumber(ToStd(dates->ComboBox1->currentText())),
-            ParseWholeNumber(ToStd(dates->ComboBox2->currentText()))};
+    const LoanStartSource &dates = LoanStart();
+    return {dates.Month(), dates.Year()};
 }
 
 void TPlanForm::KindBoxChange() {
@@ -256,14 +255,14 @@ bool TPlanForm::ReadLimit(std::optional<double> &percent) {
 }
 
 void TPlanForm::CalcButtonClick() {
-    const TMainForm *m = Forms().MainForm;
-    const MainInputs entered = m->Inputs();
+    const MainLoanSource &m = MainLoan();
+    const MainInputs entered = m.Inputs();
     if (entered.AnyEmpty()) return ShowMessage(MsgNeedAmountRateRepayment());
     const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
     if (const std::optional<Message> message = FaultMessage(checked.fault))
         return ShowMessage(*message);
     const double A = checked.amount;
-    const MainMode mode = m->CurrentMode();
+    const MainMode mode = m.CurrentMode();
     if (!AppSettings().unitYears && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;
@@ -333,17 +332,16 @@ void TPlanForm::TableButtonClick() {
     if (!resultsCurrent_) CalcButtonClick();
     if (!resultsCurrent_ || !calculated_) return;
     const Calculated &c = *calculated_;
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleCurrent_ = true;
-    table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
-                 .marker = QStringLiteral("Plan"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
-                 .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
-                     c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands,
-                 .markBookedRows = true});
+    table.Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
+                .marker = QStringLiteral("Plan"),
+                .timeHeader = QStringLiteral("Monat - Jahr"),
+                .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
+                    c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
+                .producer = this,
+                .thousands = AppSettings().thousands,
+                .markBookedRows = true});
 }
 
 std::string TPlanForm::SummaryText() const {
