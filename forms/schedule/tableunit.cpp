@@ -2,8 +2,10 @@
 
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "files/scheduleworkbook.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
+#include "files/workbook.h"
 #include "forms/help/memounit.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
@@ -80,7 +82,7 @@ void TTableForm::ConnectHandlers() {
         {NachUnten1, &TTableForm::Unten1Click},   {Nachunten2, &TTableForm::Unten1Click},
         {FormClose, &TTableForm::FormCloseClick}, {MenuClose, &TTableForm::FormCloseClick},
         {Info1, &TTableForm::Info1Click},         {Vorgaben1, &TTableForm::Info1Click},
-        {Hilfe1, &TTableForm::Hilfe1Click},
+        {Hilfe1, &TTableForm::Hilfe1Click},       {XlsxExport1, &TTableForm::XlsxExport1Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -216,6 +218,19 @@ void TTableForm::Exportieren1Click() {
                       QStringLiteral(".csv"));
     if (!path) return;
     if (!files::WriteFileAtomically(*path, bytes))
+        platform::ShowMessage(tilgora::MsgNoFileAccess());
+}
+
+void TTableForm::XlsxExport1Click() {
+    const std::optional<QString> path =
+        AskExportPath(QStringLiteral("Arbeitsmappe exportieren"),
+                      QStringLiteral("Excel-Arbeitsmappe (*.xlsx)"), QStringLiteral(".xlsx"));
+    if (!path) return;
+    const std::vector<files::Sheet> sheets{
+        files::MonthSheet("Tilgungsverlauf", view_.caption, view_.timeHeader, ShownSchedule())};
+    if (!files::WriteWorkbook(*path, sheets,
+                              {view_.caption.toStdString(), platform::desktop().Now()},
+                              view_.thousands))
         platform::ShowMessage(tilgora::MsgNoFileAccess());
 }
 

@@ -41,6 +41,7 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     void FormCloseClick();
     void Kopieren1Click();
     void Exportieren1Click();
+    void XlsxExport1Click();
     void Info1Click();
 
   signals:
