@@ -1,6 +1,10 @@
 #include "files/scheduleworkbook.h"
 
+#include "core/effectiverate.h"
 #include "files/tabletext.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace files {
 
@@ -58,6 +62,49 @@ Sheet YearSheet(const std::string &name, const tilgora::YearTable &years) {
     rows.push_back(cells("Summe", years.total));
     const auto headers = tilgora::YearTableHeaders();
     return GridSheet(name, {headers.begin(), headers.end()}, std::move(rows), true);
+}
+
+Sheet SummarySheet(const std::string &name, const tilgora::Schedule &schedule,
+                   const tilgora::YearTable &years) {
+    Sheet sheet;
+    sheet.name = name;
+    const auto months = std::int32_t(std::min<std::size_t>(schedule.rows.size(), INT32_MAX));
+    if (months > 0) {
+        const tilgora::YearRow &total = years.total;
+        sheet.rows.push_back(
+            {"Laufzeit des Tilgungsverlaufs", tilgora::TermText(months, months / 12)});
+        sheet.rows.push_back({"Summe der Raten", Cell::Money(total.instalments)});
+        sheet.rows.push_back({"Zinsen", Cell::Money(total.interest)});
+        if (total.special != 0)
+            sheet.rows.push_back({"Sondertilgungen", Cell::Money(total.special)});
+        sheet.rows.push_back({"Restschuld am Ende", Cell::Money(total.end)});
+    }
+    const std::vector<tilgora::RatePeriod> rates = tilgora::ScheduleRates(schedule);
+    auto rate = [](const std::optional<double> &value) {
+        return value ? Cell::Percent(tilgora::ext(*value) * 100, 2) : Cell("–");
+    };
+    if (rates.size() == 1)
+        sheet.rows.push_back({"Effektiver Jahreszins", rate(rates.front().rate)});
+    if (rates.size() > 1)
+        for (std::size_t k = 0; k < rates.size(); ++k)
+            sheet.rows.push_back({"Laufzeit " + std::to_string(k + 1), rate(rates[k].rate)});
+    return sheet;
+}
+
+std::vector<Sheet> OverviewSheets(const QString &caption, const QString &timeHeader,
+                                  const tilgora::Schedule &schedule,
+                                  const tilgora::YearTable &years) {
+    std::vector<std::string> wanted{"Übersicht", "Jahre", "Monate"};
+    for (const tilgora::Schedule::Table &table : schedule.appendix)
+        wanted.push_back(table.sheet.empty() ? table.title : table.sheet);
+    const std::vector<std::string> names = SheetNames(wanted);
+    std::vector<Sheet> sheets{SummarySheet(names[0], schedule, years), YearSheet(names[1], years),
+                              MonthSheet(names[2], caption, timeHeader, schedule)};
+    for (std::size_t k = 0; k < schedule.appendix.size(); ++k) {
+        const tilgora::Schedule::Table &table = schedule.appendix[k];
+        sheets.push_back(GridSheet(names[k + 3], table.header, table.rows, table.total));
+    }
+    return sheets;
 }
 
 } // namespace files

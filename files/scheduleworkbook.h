@@ -24,4 +24,14 @@ Sheet MonthSheet(const std::string &name, const QString &caption, const QString 
 // The yearly table with its row of sums last.
 Sheet YearSheet(const std::string &name, const tilgora::YearTable &years);
 
+// The overview's key figures as label and value rows.
+Sheet SummarySheet(const std::string &name, const tilgora::Schedule &schedule,
+                   const tilgora::YearTable &years);
+
+// Everything the overview shows: "Übersicht", "Jahre", "Monate" and a sheet for each
+// further table of the producer, named by the table.
+std::vector<Sheet> OverviewSheets(const QString &caption, const QString &timeHeader,
+                                  const tilgora::Schedule &schedule,
+                                  const tilgora::YearTable &years);
+
 } // namespace files

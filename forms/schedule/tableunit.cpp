@@ -5,11 +5,11 @@
 #include "files/scheduleworkbook.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "files/workbook.h"
 #include "forms/help/memounit.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/workbookexport.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
@@ -222,16 +222,9 @@ void TTableForm::Exportieren1Click() {
 }
 
 void TTableForm::XlsxExport1Click() {
-    const std::optional<QString> path =
-        AskExportPath(QStringLiteral("Arbeitsmappe exportieren"),
-                      QStringLiteral("Excel-Arbeitsmappe (*.xlsx)"), QStringLiteral(".xlsx"));
-    if (!path) return;
-    const std::vector<files::Sheet> sheets{
-        files::MonthSheet("Tilgungsverlauf", view_.caption, view_.timeHeader, ShownSchedule())};
-    if (!files::WriteWorkbook(*path, sheets,
-                              {view_.caption.toStdString(), platform::desktop().Now()},
-                              view_.thousands))
-        platform::ShowMessage(tilgora::MsgNoFileAccess());
+    ExportWorkbook(
+        {files::MonthSheet("Tilgungsverlauf", view_.caption, view_.timeHeader, ShownSchedule())},
+        view_.caption, view_.thousands);
 }
 
 void TTableForm::Info1Click() {
