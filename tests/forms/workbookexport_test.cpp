@@ -10,10 +10,8 @@
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "loanrows.h"
 #include "workbookparts.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -318,23 +316,20 @@ class WorkbookExportTest : public QObject {
         QVERIFY(SheetData(second, 1).contains("<v>0.02</v>")); // "2 %"
     }
 
-    // The longest schedule a producer makes.
+    // The longest main schedule: 1000 € at 0 % with 0,1 % repayment.
     void longSchedule() {
         AppFixture app;
-        testing_rows::LoanSetup setup;
-        setup.phases = {testing_rows::Phase{0.5, 0.001, 12500}};
+        TMainForm *m = app.main();
+        Trigger(m->Menu1Tzeichen);
+        Type(m->Edit1, "1000");
+        Type(m->Edit2, "0");
+        Type(m->Edit3, "0,1");
+        Click(m->CalcButton);
+        Click(m->TableButton);
         TTableForm *t = Forms().TableForm;
-        t->Fill({.caption = QStringLiteral("Tilgungsverlauf"),
-                 .marker = QStringLiteral("Main"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
-                 .schedule = std::make_shared<const tilgora::Schedule>(BuildLoan(setup)),
-                 .thousands = true});
         QCOMPARE(t->StringGrid1->RowCount(), 12502);
         const QString path = app.workDir() + "/lang.xlsx";
-        QElapsedTimer timer;
-        timer.start();
         Export(app, t->XlsxExport1, path);
-        qInfo() << "12500 months written in" << timer.elapsed() << "ms";
         Record(path, t->windowTitle(), {TableShown("Tilgungsverlauf")}, true);
     }
 
