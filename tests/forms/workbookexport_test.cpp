@@ -176,6 +176,19 @@ class WorkbookExportTest : public QObject {
         const QString table = app.workDir() + "/hauptdarlehen-tabelle.xlsx";
         // The extension is put right as the CSV export puts it.
         Export(app, t->XlsxExport1, table, app.workDir() + "/hauptdarlehen-tabelle.csv");
+        QCOMPARE(app.desktop.saveRequests.back().title, QStringLiteral("Arbeitsmappe exportieren"));
+        QCOMPARE(app.desktop.saveRequests.back().filter,
+                 QStringLiteral("Excel-Arbeitsmappe (*.xlsx)"));
+        // Onto the existing file only after the warning; "Abbrechen" keeps it as it is.
+        const QByteArray written = FileBytes(table);
+        app.desktop.saveAnswers.push_back(table);
+        app.desktop.boxAnswers.push_back(false);
+        app.desktop.today = QDate(2025, 1, 2);
+        Trigger(t->XlsxExport1);
+        QCOMPARE(app.desktop.boxes.back().kind, platform::BoxKind::Warning);
+        QCOMPARE(FileBytes(table), written);
+        app.desktop.boxes.clear();
+        app.desktop.today = QDate(2024, 5, 15);
         Record(table, t->windowTitle(), {TableShown("Tilgungsverlauf")}, thousands);
 
         // Numbers in the C locale's notation, exactly the cents shown; texts shared.
