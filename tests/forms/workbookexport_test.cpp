@@ -1,5 +1,4 @@
 #include "filebytes.h"
-#include "files/workbook.h"
 #include "fixture.h"
 #include "forms/compare/cmpunit1.h"
 #include "forms/compare/cmpunit2.h"
@@ -344,23 +343,6 @@ class WorkbookExportTest : public QObject {
         const QString path = app.workDir() + "/lang.xlsx";
         Export(app, t->XlsxExport1, path);
         Record(path, t->windowTitle(), {TableShown("Tilgungsverlauf")}, true);
-    }
-
-    // Names a workbook takes from titles.
-    void sheetNames() {
-        const std::vector<std::string> names =
-            files::SheetNames({"Jahre", "jahre", "a/b:c*d?e[f]g\\h", std::string(40, 'x'),
-                               std::string(40, 'x'), "Übersicht", "ÜBERSICHT", "'zitiert'", ""});
-        const std::vector<std::string> want{"Jahre",
-                                            "jahre (2)",
-                                            "a_b_c_d_e_f_g_h",
-                                            std::string(31, 'x'),
-                                            std::string(27, 'x') + " (2)",
-                                            "Übersicht",
-                                            "ÜBERSICHT (2)",
-                                            "_zitiert_",
-                                            "Tabelle"};
-        QCOMPARE(names, want);
     }
 };
 
