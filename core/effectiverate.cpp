@@ -96,13 +96,24 @@ std::string EffectiveRateText(const std::vector<RatePeriod> &periods) {
     return text;
 }
 
+std::vector<RatePeriod> ScheduleRates(const Schedule &schedule) {
+    if (schedule.rows.empty()) return {};
+    if (schedule.effectiveRate) {
+        RatePeriod given;
+        given.last = schedule.rows.size() - 1;
+        given.rate = schedule.effectiveRate;
+        return {given};
+    }
+    return EffectiveRates(schedule, schedule.fixedMonths);
+}
+
 std::string ScheduleRateText(const Schedule &schedule) {
     if (schedule.rows.empty()) return {};
     // A rate the producer gives covers the fixed-rate periods of its loans.
     if (schedule.effectiveRate)
         return "Effektiver Jahreszins (Zinsbindungen): " +
                FormatAmount(ext(*schedule.effectiveRate) * 100, false) + " %";
-    return EffectiveRateText(EffectiveRates(schedule, schedule.fixedMonths));
+    return EffectiveRateText(ScheduleRates(schedule));
 }
 
 } // namespace tilgora
