@@ -303,6 +303,7 @@ void TMainForm::EditChange() {
     scheduleMarker_.SetModified();
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
+    emit InputsChanged();
 }
 
 void TMainForm::CalcButtonClick() {

@@ -81,6 +81,9 @@ class TMainForm : public platform::Form<QMainWindow>,
 
   signals:
     void Closed();
+    // Amount, rate, repayment rate, term or mode changed: results of other windows that
+    // were computed from them no longer hold.
+    void InputsChanged();
 
   protected:
     void FormActivate() override;

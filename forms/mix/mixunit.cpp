@@ -146,6 +146,7 @@ void TMixForm::KindBoxChange() {
 void TMixForm::MarkModified() {
     resultsCurrent_ = false;
     scheduleCurrent_ = false;
+    ShowResults();
 }
 
 void TMixForm::ShowParts() {
@@ -264,7 +265,13 @@ void TMixForm::CalcButtonClick() {
 }
 
 void TMixForm::ShowResults() {
-    if (!calculated_) return;
+    // Results stand only beside the parts and steps they were computed from.
+    if (!resultsCurrent_ || !calculated_) {
+        FillGrid(ResultGrid, {});
+        FillGrid(ScenarioGrid, {});
+        TotalLabel->clear();
+        return;
+    }
     const Calculated &c = *calculated_;
     const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     FillGrid(ResultGrid, texts.results);

@@ -59,6 +59,13 @@ TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedD
     FormCreate();
 }
 
+void TPlanForm::ClearResults() {
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit11, Edit12, Edit13,
+                                   Edit14, Edit15, Edit21, Edit22})
+        field->Clear();
+    LoanLabel->clear();
+}
+
 TPlanForm::~TPlanForm() {
     SaveWindowPosition(this, QStringLiteral("PlanPos"));
 }
@@ -73,6 +80,8 @@ void TPlanForm::ConnectHandlers() {
     On(PlanGrid, &QTableWidget::itemSelectionChanged, this, [this] { PlanGridSelect(); });
     KeepEntryCommands(PlanGrid, ChangeButton, RemoveButton);
     On(LimitEdit, &platform::TEdit::Change, this, [this] { LimitEditChange(); });
+    // The results are the main loan's with this plan.
+    On(Forms().MainForm.get(), &TMainForm::InputsChanged, this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TPlanForm::*)()> buttons[] = {
         {AddButton, &TPlanForm::AddButtonClick},
         {ChangeButton, &TPlanForm::ChangeButtonClick},
@@ -118,6 +127,7 @@ void TPlanForm::MarkModified() {
     scheduleCurrent_ = false;
     marks_.clear();
     ShowMessageText({});
+    ClearResults();
 }
 
 void TPlanForm::ShowMessageText(const QString &text) {
@@ -307,6 +317,7 @@ void TPlanForm::CalcButtonClick() {
     const std::int32_t d = without.loan.months - with.loan.months;
     Edit21->SetText(ToQ(TermText(d, d / 12)));
     Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
+    LoanLabel->setText(ToQ(PlanLoanText(A, c.rate, c.repayment, sep)));
 
     ShowItems(); // in the present amount format
     QString message;
