@@ -6,6 +6,7 @@
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
@@ -76,6 +77,8 @@ TMixForm::TMixForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNo
     SetUpGrid(PartGrid, 4);
     SetUpGrid(ResultGrid, kMaxParts + 1);
     SetUpGrid(ScenarioGrid, 4);
+    for (QTableWidget *grid : {ResultGrid, ScenarioGrid})
+        CopyWholeGridOnCtrlC(grid);
     ConnectHandlers();
     KindBoxChange();
     FormCreate();

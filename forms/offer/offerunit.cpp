@@ -7,10 +7,12 @@
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
+#include "platform/frozencolumn.h"
 #include "platform/text.h"
 
 #include <QHeaderView>
@@ -93,6 +95,9 @@ void TOfferForm::SetUpGrids() {
         grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 4 * row + 4 +
                                grid->horizontalScrollBar()->sizeHint().height());
     }
+    // The provider stays in view while the grid scrolls sideways to the rank.
+    platform::KeepFirstColumnInView(OfferGrid);
+    CopyWholeGridOnCtrlC(OfferGrid);
     ShowResults();
 }
 
@@ -160,9 +165,9 @@ void TOfferForm::ShowResults() {
     const int selected = SelectedRow(OfferGrid);
     const OfferComparison *c = current ? &calculated_->comparison : nullptr;
     QStringList header;
-    for (const std::string &title : OfferGridHeader(c ? c->months : 0))
+    for (const std::string &title :
+         OfferGridHeader(c ? std::optional<std::int32_t>(c->months) : ShortestFixedMonths(offers_)))
         header << ToQ(title);
-    if (!c) header.replaceInStrings(QStringLiteral(" 0 Mon."), QStringLiteral(" N Mon."));
     OfferGrid->setHorizontalHeaderLabels(header);
     std::vector<std::vector<std::string>> rows;
     if (c) {

@@ -9,6 +9,7 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduleproducer.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
@@ -319,7 +320,5 @@ void TOverviewForm::Drucken1Click() {
 }
 
 void TOverviewForm::Kopieren1Click() {
-    platform::desktop().SetClipboardText(files::YearText(years_, thousands_, '\t').Text());
-    platform::ShowMessage(
-        {BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
+    CopyTable(files::YearText(years_, thousands_, '\t'));
 }

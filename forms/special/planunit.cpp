@@ -9,6 +9,7 @@
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/main/datunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
@@ -53,6 +54,7 @@ TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedD
     PlanGrid->setColumnWidth(0, 90);
     PlanGrid->setColumnWidth(1, 100);
     PlanGrid->setColumnWidth(2, 100);
+    CopyWholeGridOnCtrlC(PlanGrid);
     ConnectHandlers();
     KindBoxChange();
     ShowMessageText({});
