@@ -74,9 +74,9 @@ TMixForm::TMixForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNo
     setupUi(this);
     // The results of six parts and their sum stay in view; the lists scroll, so that the
     // window fits a laptop's screen.
-    SetUpGrid(PartGrid, 4);
+    SetUpGrid(PartGrid, 2);
     SetUpGrid(ResultGrid, kMaxParts + 1);
-    SetUpGrid(ScenarioGrid, 4);
+    SetUpGrid(ScenarioGrid, 2);
     for (QTableWidget *grid : {ResultGrid, ScenarioGrid})
         CopyWholeGridOnCtrlC(grid);
     ConnectHandlers();
