@@ -16,6 +16,15 @@ void Choose(QComboBox *box, const QString &land) {
     Type(box, land);
 }
 
+// The fields in the window's order: price, each cost and its percentage, other costs, sum.
+QStringList Texts(const TBFinForm *b) {
+    QStringList texts;
+    for (const platform::TEdit *f : {b->Edit1, b->Edit2, b->Edit8, b->Edit3, b->Edit9, b->Edit4,
+                                     b->Edit10, b->Edit5, b->Edit7})
+        texts << f->text();
+    return texts;
+}
+
 } // namespace
 
 class TransferTaxTest : public QObject {
@@ -55,12 +64,8 @@ class TransferTaxTest : public QObject {
         QCOMPARE(b->Edit4->text(), QString());
         QCOMPARE(b->Edit10->text(), QStringLiteral("6,5"));
         Click(b->CalcButton);
-        QStringList texts;
-        for (platform::TEdit *f : {b->Edit1, b->Edit2, b->Edit8, b->Edit3, b->Edit9, b->Edit4,
-                                   b->Edit10, b->Edit5, b->Edit7})
-            texts << f->text();
-        QCOMPARE(texts, QStringList({"300.000,00", "10.710,00", "3,6", "4.500,00", "1,5",
-                                     "19.500,00", "6,5", "1.000,00", "335.710,00"}));
+        QCOMPARE(Texts(b), QStringList({"300.000,00", "10.710,00", "3,6", "4.500,00", "1,5",
+                                        "19.500,00", "6,5", "1.000,00", "335.710,00"}));
 
         // "Neu" empties the rate, and with it the Land it came from.
         Click(b->NewButton);
@@ -104,12 +109,8 @@ class TransferTaxTest : public QObject {
         }
         if (landFirst) newPrice();
         Click(b->CalcButton);
-        QStringList texts;
-        for (platform::TEdit *f : {b->Edit1, b->Edit2, b->Edit8, b->Edit3, b->Edit9, b->Edit4,
-                                   b->Edit10, b->Edit5, b->Edit7})
-            texts << f->text();
-        QCOMPARE(texts, QStringList({"420.000,00", "14.994,00", "3,6", "8.400,00", "2,0",
-                                     "21.000,00", "5,0", "0,00", "464.394,00"}));
+        QCOMPARE(Texts(b), QStringList({"420.000,00", "14.994,00", "3,6", "8.400,00", "2,0",
+                                        "21.000,00", "5,0", "0,00", "464.394,00"}));
     }
 
     // An amount typed over a derived one is the user's own and wins over its percentage;
