@@ -29,6 +29,17 @@ double CostValue(double price, const CostFields &cost) {
     return CostOf(price, cost, fromPercent);
 }
 
+CostFields CostInput(const CostEntry &entry) {
+    if (entry.derivedFrom && !entry.derivedFrom->empty()) return {{}, *entry.derivedFrom};
+    if (!entry.shown.amount.empty()) return {entry.shown.amount, {}};
+    return {{}, entry.shown.percent};
+}
+
+std::optional<std::string> DerivedFrom(const PurchaseCosts &costs, int k, const CostFields &input) {
+    if (costs.refused >= 0 || !costs.fromPercent[std::size_t(k)]) return std::nullopt;
+    return input.percent;
+}
+
 PurchaseCosts CalcPurchaseCosts(double price, const CostFields &broker, const CostFields &notary,
                                 const CostFields &transferTax, std::string_view other) {
     PurchaseCosts c;
@@ -37,6 +48,7 @@ PurchaseCosts CalcPurchaseCosts(double price, const CostFields &broker, const Co
     double *values[] = {&c.broker, &c.notary, &c.transferTax};
     for (int k = 0; k < 3; ++k) {
         *values[k] = CostOf(price, *fields[k], c.refusedPercent);
+        c.fromPercent[std::size_t(k)] = c.refusedPercent;
         if (AmountBeyondBound(*values[k])) {
             c.refused = k;
             return c;

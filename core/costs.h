@@ -4,6 +4,8 @@
 
 #include "core/numbers.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,20 @@ struct CostFields {
 // The percentage counts when it is given and not 0; otherwise the amount.
 double CostValue(double price, const CostFields &cost);
 
+// One cost as the window holds it between calculations.
+struct CostEntry {
+    CostFields shown; // the texts of its two fields
+    // Set when the amount shown is what a calculation derived from a percentage, which
+    // is kept as the user typed it (its field shows it rounded). Unset once the user types
+    // into the amount field: the amount is then the user's own.
+    std::optional<std::string> derivedFrom;
+};
+
+// The two fields a calculation starts from: a derived amount gives way to the percentage
+// it came from, so that a new price or rate derives it again; a typed amount wins over
+// its percentage.
+CostFields CostInput(const CostEntry &entry);
+
 struct PurchaseCosts {
     double price = 0;
     double broker = 0;
@@ -32,7 +48,12 @@ struct PurchaseCosts {
     // 1 notary, 2 transfer tax, 3 other costs; -1 when every cost is within it.
     int refused = -1;
     bool refusedPercent = false; // that cost came from its percentage
+    // Broker, notary and transfer tax: the cost came from its percentage.
+    std::array<bool, 3> fromPercent{};
 };
+
+// After a calculation from `input`: what the amount field of cost `k` then shows.
+std::optional<std::string> DerivedFrom(const PurchaseCosts &costs, int k, const CostFields &input);
 
 // Converts broker, notary, transfer tax and other costs in this order; a text that is
 // no number throws ConversionError there. A cost beyond the amount bound stops there.

@@ -285,19 +285,30 @@ Schedule OfferSchedule(double need, const Offer &offer, double compareRate, Labe
     return schedule;
 }
 
-std::vector<std::string> OfferGridHeader(std::int32_t months) {
-    const std::string n = std::to_string(months);
+std::vector<std::string> OfferGridHeader(std::optional<std::int32_t> months) {
+    const std::string until =
+        months ? "bis " + std::to_string(*months) + " Mon." : std::string("bis Zinsbindungsende");
+    const std::string after =
+        months ? "nach " + std::to_string(*months) + " Mon." : std::string("nach Zinsbindungsende");
     return {"Anbieter",
             "Darlehensbetrag (€)",
             "eigene Rate (€)",
             "eff. Jahreszins",
             "Tilgung bei Vergleichsrate (%)",
-            "Zinsen bis " + n + " Mon. (€)",
-            "Restschuld nach " + n + " Mon. (€)",
-            "Kosten bis " + n + " Mon. (€)",
+            "Zinsen " + until + " (€)",
+            "Restschuld " + after + " (€)",
+            "Kosten " + until + " (€)",
             "Mehrkosten (€)",
             "Rang",
             "Restschuld Zinsbindungsende (€)"};
+}
+
+std::optional<std::int32_t> ShortestFixedMonths(const std::vector<Offer> &offers) {
+    if (offers.empty()) return std::nullopt;
+    const auto shortest =
+        std::min_element(offers.begin(), offers.end(),
+                         [](const Offer &a, const Offer &b) { return a.fixYears < b.fixYears; });
+    return 12 * shortest->fixYears;
 }
 
 std::vector<Cell> OfferRowCells(const OfferResult &row, const std::string &name) {
@@ -329,9 +340,9 @@ std::string OfferResultText(const OfferComparison &c, const std::vector<std::str
         if (c.rows[k].rank == 1) first = k;
         if (c.rows[k].rank == 2) second = k;
     }
-    return "Am günstigsten: " + names[first] + " (" + FormatAmount(c.rows[first].cost, sep) +
-           " €); " + names[second] + " kostet " + FormatAmount(c.rows[second].extraCost, sep) +
-           " € mehr.";
+    return "Am günstigsten: " + names[first] + " (Kosten bis Monat " + std::to_string(c.months) +
+           ": " + FormatAmount(c.rows[first].cost, sep) + " €); " + names[second] + " kostet " +
+           FormatAmount(c.rows[second].extraCost, sep) + " € mehr.";
 }
 
 std::string OfferSummary(double need, double compareRate, const Offer &offer,

@@ -92,8 +92,11 @@ OfferComparison CompareOffers(double need, const std::optional<double> &compareR
 Schedule OfferSchedule(double need, const Offer &offer, double compareRate, LabelKind labels,
                        std::int32_t startMonth, std::int64_t startYear);
 
-// The headers of the result grid, with H written into them.
-std::vector<std::string> OfferGridHeader(std::int32_t months);
+// The headers of the result grid, with H written into them; without H (no offers yet)
+// they name the end of the fixed-rate period.
+std::vector<std::string> OfferGridHeader(std::optional<std::int32_t> months);
+// H of the offers entered: their shortest fixed-rate period in months; none without offers.
+std::optional<std::int32_t> ShortestFixedMonths(const std::vector<Offer> &offers);
 // One row of the result grid.
 std::vector<Cell> OfferRowCells(const OfferResult &row, const std::string &name);
 // The result grid as a further table of an offer's schedule.

@@ -319,6 +319,12 @@ std::string PlanLimitText(const PlanLimitCheck &check, bool calendarYears, bool 
     return text + ".";
 }
 
+std::string PlanLoanText(double amount, double rate, double repayment, bool sep) {
+    return "Darlehen: " + FormatAmount(CentRound(amount), sep) + " € zu " +
+           GeneralNumberText(rate) + " % Sollzins und " + GeneralNumberText(repayment) +
+           " % Tilgung";
+}
+
 std::string PlanSummary(const std::string &amount, const std::string &rate,
                         const std::string &repayment, const std::vector<std::string> &entries,
                         const std::string &limit) {

@@ -169,6 +169,9 @@ std::string PlanNotesText(const std::vector<PlanNote> &notes, const std::vector<
 // The message line of the limit check.
 std::string PlanLimitText(const PlanLimitCheck &check, bool calendarYears, bool thousandsOption);
 
+// The loan the results belong to: "Darlehen: 250.000,00 € zu 3,8 % Sollzins und 2 % Tilgung".
+std::string PlanLoanText(double amount, double rate, double repayment, bool thousandsOption);
+
 // "Berechnungsvorgaben" of a schedule with a plan.
 std::string PlanSummary(const std::string &amount, const std::string &rate,
                         const std::string &repayment, const std::vector<std::string> &entries,

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "fixture.h"
 #include "forms/costs/bfinunit.h"
+#include "forms/help/about.h"
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -212,8 +215,17 @@ int main(int argc, char *argv[]) {
         Press(offers, "AddButton");
     }
     Press(offers, "CalcButton");
+    // Scrolled to the rank: the provider stays in view.
+    if (auto *grid = Child<QTableWidget>(offers, "OfferGrid"))
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
     Shot(offers, QStringLiteral("offer-window"));
     offers->hide();
+
+    TAboutForm about(m);
+    platform::CentreOver(&about, m);
+    about.show();
+    Shot(&about, QStringLiteral("about-box"));
+    about.hide();
 
     fixture.Shutdown();
     return 0;

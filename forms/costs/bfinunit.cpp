@@ -28,6 +28,18 @@ TBFinForm::TBFinForm(QWidget *parent) : platform::Form<QDialog>(parent, platform
     // Typed changes only: the program itself writes both fields from the Land's rate.
     for (platform::TEdit *field : {Edit4, Edit10})
         platform::On(field, &QLineEdit::textEdited, this, [this] { TransferTaxEdited(); });
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto [amount, percent] = CostPairs()[k];
+        // A typed amount is the user's own; a typed rate is what a derived amount follows.
+        platform::On(amount, &QLineEdit::textEdited, this, [this, k] { derivedFrom_[k].reset(); });
+        platform::On(percent, &QLineEdit::textEdited, this, [this, k, percent = percent] {
+            if (derivedFrom_[k]) derivedFrom_[k] = ToStd(percent->text());
+        });
+    }
+}
+
+std::array<std::pair<platform::TEdit *, platform::TEdit *>, 3> TBFinForm::CostPairs() const {
+    return {{{Edit2, Edit8}, {Edit3, Edit9}, {Edit4, Edit10}}};
 }
 
 void TBFinForm::TransferTaxEdited() {
@@ -48,6 +60,7 @@ void TBFinForm::LandBoxChange(int index) {
     StandLabel->setText(LandBox->toolTip());
     Edit10->SetText(ToQ(tilgora::FormatPercent(rate.percent, AppSettings().thousands)));
     Edit4->Clear();
+    derivedFrom_[2].reset();
 }
 
 void TBFinForm::FormActivate() {
@@ -62,6 +75,7 @@ bool TBFinForm::CancelKey() {
 void TBFinForm::ClearCostFields() {
     for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9, Edit10})
         field->Clear();
+    derivedFrom_ = {};
 }
 
 void TBFinForm::NewButtonClick() {
@@ -82,19 +96,20 @@ void TBFinForm::CalcButtonClick() {
     if (Edit1->text().isEmpty()) return refuse();
     const double price = tilgora::ReadCostAmount(ToStd(Edit1->text()));
     if (tilgora::AmountOutOfRange(price)) return refuse();
-    // An amount wins over its percentage.
-    const std::pair<platform::TEdit *, platform::TEdit *> pairs[] = {
-        {Edit2, Edit8}, {Edit3, Edit9}, {Edit4, Edit10}};
-    for (auto [amount, percent] : pairs)
-        if (!amount->text().isEmpty()) percent->Clear();
+    std::array<tilgora::CostFields, 3> inputs;
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto [amount, percent] = CostPairs()[k];
+        const tilgora::CostFields input =
+            tilgora::CostInput({{ToStd(amount->text()), ToStd(percent->text())}, derivedFrom_[k]});
+        amount->SetText(ToQ(input.amount));
+        percent->SetText(ToQ(input.percent));
+    }
     for (platform::TEdit *amount : {Edit2, Edit3, Edit4, Edit5})
         if (amount->text().isEmpty()) amount->SetText(QStringLiteral("0"));
-    auto fields = [](platform::TEdit *amount, platform::TEdit *percent) {
-        return tilgora::CostFields{ToStd(amount->text()), ToStd(percent->text())};
-    };
+    for (std::size_t k = 0; k < 3; ++k)
+        inputs[k] = {ToStd(CostPairs()[k].first->text()), ToStd(CostPairs()[k].second->text())};
     const tilgora::PurchaseCosts costs =
-        tilgora::CalcPurchaseCosts(price, fields(Edit2, Edit8), fields(Edit3, Edit9),
-                                   fields(Edit4, Edit10), ToStd(Edit5->text()));
+        tilgora::CalcPurchaseCosts(price, inputs[0], inputs[1], inputs[2], ToStd(Edit5->text()));
     if (costs.refused >= 0) {
         platform::TEdit *const amounts[] = {Edit2, Edit3, Edit4, Edit5};
         platform::TEdit *const percents[] = {Edit8, Edit9, Edit10};
@@ -113,4 +128,6 @@ void TBFinForm::CalcButtonClick() {
     Edit8->SetText(ToQ(t.brokerPercent));
     Edit9->SetText(ToQ(t.notaryPercent));
     Edit10->SetText(ToQ(t.transferTaxPercent));
+    for (std::size_t k = 0; k < 3; ++k)
+        derivedFrom_[k] = tilgora::DerivedFrom(costs, int(k), inputs[k]);
 }

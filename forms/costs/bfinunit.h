@@ -4,6 +4,9 @@
 #include "ui_bfinunit.h"
 
 #include <QDialog>
+#include <array>
+#include <optional>
+#include <string>
 
 // Purchase price plus broker fee, notary fee and transfer tax (amounts or percentages)
 // and other costs. Reads nothing from the main window but the separator option.
@@ -26,4 +29,10 @@ class TBFinForm : public platform::Form<QDialog>, public Ui::TBFinForm {
   protected:
     void FormActivate() override;
     bool CancelKey() override;
+
+  private:
+    // Broker, notary and transfer tax: the amount and percentage fields.
+    std::array<std::pair<platform::TEdit *, platform::TEdit *>, 3> CostPairs() const;
+    // Per cost: the typed percentage its shown amount was derived from.
+    std::array<std::optional<std::string>, 3> derivedFrom_;
 };

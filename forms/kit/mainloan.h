@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 class MainLoanSource { // implemented by TMainForm
@@ -28,6 +30,9 @@ class MainLoanSource { // implemented by TMainForm
     virtual const QWidget *MainWindow() const = 0;
     // The amounts shown, rewritten in the separator format now set; the results stay valid.
     virtual void RewriteAmounts() = 0;
+    // Calls `changed` whenever amount, rate, repayment rate or term change, while `context`
+    // lives.
+    virtual void OnInputsChanged(QObject *context, std::function<void()> changed) = 0;
 
   protected:
     ~MainLoanSource() = default;

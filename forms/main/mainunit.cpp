@@ -27,6 +27,8 @@
 #include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
+#include "forms/schedule/tableunit.h"
 #include "forms/special/planunit.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
@@ -147,8 +149,10 @@ void TMainForm::ConnectHandlers() {
     On(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     On(TableButton, &QPushButton::clicked, this, [this] { TableButtonClick(); });
     On(ExitButton, &QPushButton::clicked, this, [this] { close(); });
-    for (platform::TEdit *input : {Edit1, Edit2, Edit3, Edit4})
+    for (platform::TEdit *input : {Edit1, Edit2, Edit3, Edit4}) {
         On(input, &platform::TEdit::Change, this, [this] { EditChange(); });
+        On(input, &QLineEdit::returnPressed, this, [this] { CalcButtonClick(); });
+    }
     platform::OnRadioClick(RadioGroup1, this, [this] { RadioGroup1Click(); });
     const std::pair<QAction *, void (TMainForm::*)()> items[] = {
         {LaufzeitJahre, &TMainForm::LaufzeitJahreClick},
@@ -172,6 +176,7 @@ void TMainForm::ConnectHandlers() {
         {Sondertilgungsplan1, &TMainForm::Sondertilgungsplan1Click},
         {Gesamtfinanzierung1, &TMainForm::Gesamtfinanzierung1Click},
         {Angebotsvergleich1, &TMainForm::Angebotsvergleich1Click},
+        {Uebersicht2, &TMainForm::Uebersicht2Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -303,6 +308,7 @@ void TMainForm::EditChange() {
     scheduleMarker_.SetModified();
     Kopieren1->setEnabled(false);
     Export1->setEnabled(false);
+    emit InputsChanged();
 }
 
 void TMainForm::TakeLoan(const QString &amount, const QString &rate, const QString &repayment) {
@@ -499,6 +505,11 @@ void TMainForm::SwitchDurationUnit(bool years) {
 
 // A rewrite that changes Edit1 or Edit4 marks the inputs as changed; the results still
 // belong to them, so the calculation marker is put back (the schedule stays out of date).
+void TMainForm::OnInputsChanged(QObject *context, std::function<void()> changed) {
+    connect(this, &TMainForm::InputsChanged, context,
+            [changed = std::move(changed)] { changed(); });
+}
+
 void TMainForm::RewriteAmounts() {
     const bool separators = AppSettings().thousands;
     if (!Edit1->text().isEmpty()) {
@@ -600,6 +611,13 @@ void TMainForm::Gesamtfinanzierung1Click() {
 
 void TMainForm::Angebotsvergleich1Click() {
     Forms().OfferForm->Show();
+}
+
+void TMainForm::Uebersicht2Click() {
+    if (!calcMarker_.IsCurrent())
+        return ShowMessage({BoxKind::Information, "Bitte zuerst berechnen."});
+    TableButtonClick();
+    if (scheduleMarker_.IsCurrent()) Forms().OverviewForm->Show();
 }
 
 void TMainForm::Nebenkosten1Click() {

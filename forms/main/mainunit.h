@@ -46,6 +46,7 @@ class TMainForm : public platform::Form<QMainWindow>,
 
     // The amounts shown, rewritten in the separator format now set; the results stay valid.
     void RewriteAmounts() override;
+    void OnInputsChanged(QObject *context, std::function<void()> changed) override;
 
     void TakeLoan(const QString &amount, const QString &rate, const QString &repayment) override;
 
@@ -67,6 +68,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     void Sondertilgungsplan1Click();
     void Gesamtfinanzierung1Click();
     void Angebotsvergleich1Click();
+    void Uebersicht2Click();
     void Kopieren1Click();
     void Export1Click();
     void Import1Click();
@@ -81,6 +83,9 @@ class TMainForm : public platform::Form<QMainWindow>,
 
   signals:
     void Closed();
+    // Amount, rate, repayment rate, term or mode changed: results of other windows that
+    // were computed from them no longer hold.
+    void InputsChanged();
 
   protected:
     void FormActivate() override;

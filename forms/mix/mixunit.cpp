@@ -9,6 +9,7 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -74,9 +75,11 @@ TMixForm::TMixForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNo
     setupUi(this);
     // The results of six parts and their sum stay in view; the lists scroll, so that the
     // window fits a laptop's screen.
-    SetUpGrid(PartGrid, 4);
+    SetUpGrid(PartGrid, 2);
     SetUpGrid(ResultGrid, kMaxParts + 1);
-    SetUpGrid(ScenarioGrid, 4);
+    SetUpGrid(ScenarioGrid, 2);
+    for (QTableWidget *grid : {ResultGrid, ScenarioGrid})
+        CopyWholeGridOnCtrlC(grid);
     ConnectHandlers();
     KindBoxChange();
     FormCreate();
@@ -147,6 +150,7 @@ void TMixForm::KindBoxChange() {
 void TMixForm::MarkModified() {
     resultsCurrent_ = false;
     scheduleCurrent_ = false;
+    ShowResults();
 }
 
 void TMixForm::ShowParts() {
@@ -296,7 +300,13 @@ void TMixForm::CalcButtonClick() {
 }
 
 void TMixForm::ShowResults() {
-    if (!calculated_) return;
+    // Results stand only beside the parts and steps they were computed from.
+    if (!resultsCurrent_ || !calculated_) {
+        FillGrid(ResultGrid, {});
+        FillGrid(ScenarioGrid, {});
+        TotalLabel->clear();
+        return;
+    }
     const Calculated &c = *calculated_;
     const bool thousands = AppSettings().thousands;
     const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, thousands);

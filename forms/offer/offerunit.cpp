@@ -10,8 +10,10 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
+#include "platform/frozencolumn.h"
 #include "platform/text.h"
 
 #include <QHeaderView>
@@ -94,6 +96,9 @@ void TOfferForm::SetUpGrids() {
         grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 4 * row + 4 +
                                grid->horizontalScrollBar()->sizeHint().height());
     }
+    // The provider stays in view while the grid scrolls sideways to the rank.
+    platform::KeepFirstColumnInView(OfferGrid);
+    CopyWholeGridOnCtrlC(OfferGrid);
     ShowResults();
 }
 
@@ -166,9 +171,9 @@ void TOfferForm::ShowResults() {
     const int selected = SelectedRow(OfferGrid);
     const OfferComparison *c = current ? &calculated_->comparison : nullptr;
     QStringList header;
-    for (const std::string &title : OfferGridHeader(c ? c->months : 0))
+    for (const std::string &title :
+         OfferGridHeader(c ? std::optional<std::int32_t>(c->months) : ShortestFixedMonths(offers_)))
         header << ToQ(title);
-    if (!c) header.replaceInStrings(QStringLiteral(" 0 Mon."), QStringLiteral(" N Mon."));
     OfferGrid->setHorizontalHeaderLabels(header);
     std::vector<std::vector<std::string>> rows;
     if (c) {

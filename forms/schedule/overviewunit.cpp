@@ -11,6 +11,7 @@
 #include "forms/kit/scheduleproducer.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/kit/workbookexport.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
@@ -330,7 +331,5 @@ void TOverviewForm::Drucken1Click() {
 }
 
 void TOverviewForm::Kopieren1Click() {
-    platform::desktop().SetClipboardText(files::YearText(years_, thousands_, '\t').Text());
-    platform::ShowMessage(
-        {BoxKind::Information, "Der Tabelleninhalt wurde in die Zwischenablage kopiert."});
+    CopyTable(files::YearText(years_, thousands_, '\t'));
 }

@@ -12,6 +12,7 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
@@ -53,10 +54,18 @@ TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedD
     PlanGrid->setColumnWidth(0, 90);
     PlanGrid->setColumnWidth(1, 100);
     PlanGrid->setColumnWidth(2, 100);
+    CopyWholeGridOnCtrlC(PlanGrid);
     ConnectHandlers();
     KindBoxChange();
     ShowMessageText({});
     FormCreate();
+}
+
+void TPlanForm::ClearResults() {
+    for (platform::TEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit11, Edit12, Edit13,
+                                   Edit14, Edit15, Edit21, Edit22})
+        field->Clear();
+    LoanLabel->clear();
 }
 
 TPlanForm::~TPlanForm() {
@@ -73,6 +82,8 @@ void TPlanForm::ConnectHandlers() {
     On(PlanGrid, &QTableWidget::itemSelectionChanged, this, [this] { PlanGridSelect(); });
     KeepEntryCommands(PlanGrid, ChangeButton, RemoveButton);
     On(LimitEdit, &platform::TEdit::Change, this, [this] { LimitEditChange(); });
+    // The results are the main loan's with this plan.
+    MainLoan().OnInputsChanged(this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TPlanForm::*)()> buttons[] = {
         {AddButton, &TPlanForm::AddButtonClick},
         {ChangeButton, &TPlanForm::ChangeButtonClick},
@@ -117,6 +128,7 @@ void TPlanForm::MarkModified() {
     scheduleCurrent_ = false;
     marks_.clear();
     ShowMessageText({});
+    ClearResults();
 }
 
 void TPlanForm::ShowMessageText(const QString &text) {
@@ -308,6 +320,7 @@ void TPlanForm::CalcButtonClick() {
     const std::int32_t d = without.loan.months - with.loan.months;
     Edit21->SetText(ToQ(TermText(d, d / 12)));
     Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
+    LoanLabel->setText(ToQ(PlanLoanText(A, c.rate, c.repayment, sep)));
 
     ShowItems(); // in the present amount format
     QString message;

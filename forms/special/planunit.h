@@ -41,6 +41,7 @@ class TPlanForm : public ProducerDialog, public Ui::TPlanForm {
     void ConnectHandlers();
     // The plan changed: results, marks and a shown schedule no longer belong to it.
     void MarkModified();
+    void ClearResults();
     void ShowItems();
     // The limit check and the notes on entries below the plan; the window closes the
     // band when there are none.

@@ -51,6 +51,64 @@ class CostsTest : public QObject {
         QCOMPARE(CostValue(300000, {amount.toStdString(), percent.toStdString()}), cost);
     }
 
+    // Which fields a calculation starts from, and what its amount is afterwards.
+    void costInput_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("derivedFrom"); // "-": a typed amount
+        QTest::addColumn<QString>("inputAmount");
+        QTest::addColumn<QString>("inputPercent");
+        QTest::addColumn<QString>("derivedAfter");
+        QTest::newRow("typed amount wins") << "5.000"
+                                           << "3"
+                                           << "-"
+                                           << "5.000"
+                                           << ""
+                                           << "-";
+        QTest::newRow("percentage alone") << ""
+                                          << "3,57"
+                                          << "-"
+                                          << ""
+                                          << "3,57"
+                                          << "3,57";
+        QTest::newRow("derived follows its typed percentage") << "10.710,00"
+                                                              << "3,6"
+                                                              << "3,57"
+                                                              << ""
+                                                              << "3,57"
+                                                              << "3,57";
+        QTest::newRow("derived without a percentage is kept") << "10.710,00"
+                                                              << ""
+                                                              << ""
+                                                              << "10.710,00"
+                                                              << ""
+                                                              << "-";
+        QTest::newRow("percentage 0 takes the amount") << ""
+                                                       << "0"
+                                                       << "-"
+                                                       << ""
+                                                       << "0"
+                                                       << "-";
+    }
+    void costInput() {
+        QFETCH(QString, amount);
+        QFETCH(QString, percent);
+        QFETCH(QString, derivedFrom);
+        QFETCH(QString, inputAmount);
+        QFETCH(QString, inputPercent);
+        QFETCH(QString, derivedAfter);
+        auto optional = [](const QString &text) {
+            return text == "-" ? std::nullopt : std::optional<std::string>(text.toStdString());
+        };
+        const CostFields input =
+            CostInput({{amount.toStdString(), percent.toStdString()}, optional(derivedFrom)});
+        QCOMPARE(QString::fromStdString(input.amount), inputAmount);
+        QCOMPARE(QString::fromStdString(input.percent), inputPercent);
+        const CostFields filled{input.amount.empty() ? "0" : input.amount, input.percent};
+        const PurchaseCosts c = CalcPurchaseCosts(300000, filled, {"0", ""}, {"0", ""}, "0");
+        QCOMPARE(DerivedFrom(c, 0, filled), optional(derivedAfter));
+    }
+
     void exampleWithOptionOnAndOff() {
         const PurchaseCosts c =
             CalcPurchaseCosts(300000, {"0", "3,57"}, {"0", "1,5"}, {"0", "6,5"}, "1.000");

@@ -64,14 +64,14 @@ class OffersTest : public QObject {
                            "227.907,14",
                            "B|306.122,45|1.377,55|3,73 %|2,088|91.998,75|230.121,20|398.121,20|"
                            "2.214,06|2|233.324,46"}
-            << "Am günstigsten: A (395.907,14 €); B kostet 2.214,06 € mehr.";
+            << "Am günstigsten: A (Kosten bis Monat 120: 395.907,14 €); B kostet 2.214,06 € mehr.";
         QTest::newRow("fees")
             << "" << QStringList{kA, "C;3,5;2;100;1.500;10"} << "Kosten bis 120 Mon. (€)"
             << QStringList{"A|300.000,00|1.400,00|3,66 %|2|95.907,14|227.907,14|395.907,14|"
                            "1.081,69|2|227.907,14",
                            "C|301.500,00|1.381,88|3,63 %|2,0721|93.325,45|226.825,45|394.825,45|"
                            "0,00|1|229.424,45"}
-            << "Am günstigsten: C (394.825,45 €); A kostet 1.081,69 € mehr.";
+            << "Am günstigsten: C (Kosten bis Monat 120: 394.825,45 €); A kostet 1.081,69 € mehr.";
         // Below A's own instalment: A's row still computes, with less repayment.
         QTest::newRow("comparison instalment below an own one")
             << "1.300" << QStringList{kA, kB} << "Kosten bis 120 Mon. (€)"
@@ -79,7 +79,7 @@ class OffersTest : public QObject {
                            "1|227.907,14",
                            "B|306.122,45|1.377,55|3,73 %|1,696|94.267,18|244.389,63|400.389,63|"
                            "2.063,92|2|233.324,46"}
-            << "Am günstigsten: A (398.325,71 €); B kostet 2.063,92 € mehr.";
+            << "Am günstigsten: A (Kosten bis Monat 120: 398.325,71 €); B kostet 2.063,92 € mehr.";
         // H is the shortest period (5 years); an offer without a name is numbered.
         QTest::newRow("different fixed-rate periods")
             << "" << QStringList{"A;3,6;2;100;0;15", kB, ";3,8;3;100;0;5"}
@@ -90,7 +90,8 @@ class OffersTest : public QObject {
                            "4.254,52|3|233.324,46",
                            "Angebot 3|300.000,00|1.700,00|3,87 %|3|52.526,85|250.526,85|"
                            "352.526,85|3.032,13|2|250.526,85"}
-            << "Am günstigsten: A (349.494,72 €); Angebot 3 kostet 3.032,13 € mehr.";
+            << "Am günstigsten: A (Kosten bis Monat 60: 349.494,72 €); Angebot 3 kostet 3.032,13 € "
+               "mehr.";
         QTest::newRow("tie keeps the order entered")
             << "" << QStringList{"A;3,6;2;100;0;15", "A2;3,6;2;100;0;10"}
             << "Kosten bis 120 Mon. (€)"
@@ -98,7 +99,7 @@ class OffersTest : public QObject {
                            "180.896,63",
                            "A2|300.000,00|1.400,00|3,66 %|2|95.907,14|227.907,14|395.907,14|0,00|"
                            "2|227.907,14"}
-            << "Am günstigsten: A (395.907,14 €); A2 kostet 0,00 € mehr.";
+            << "Am günstigsten: A (Kosten bis Monat 120: 395.907,14 €); A2 kostet 0,00 € mehr.";
         // Paid off before H: the costs are the loan plus all its interest.
         QTest::newRow("paid off before H")
             << "10000" << QStringList{kA, kB} << "Kosten bis 120 Mon. (€)"
@@ -106,7 +107,7 @@ class OffersTest : public QObject {
                            "227.907,14",
                            "B|306.122,45|1.377,55|3,73 %|35,8|14.551,35|0,00|320.673,80|5.829,81|"
                            "2|233.324,46"}
-            << "Am günstigsten: A (314.843,99 €); B kostet 5.829,81 € mehr.";
+            << "Am günstigsten: A (Kosten bis Monat 120: 314.843,99 €); B kostet 5.829,81 € mehr.";
         QTest::newRow("one offer") << "" << QStringList{kA} << "Kosten bis 120 Mon. (€)"
                                    << QStringList{"A|300.000,00|1.400,00|3,66 %|2|95.907,14|"
                                                   "227.907,14|395.907,14|0,00|1|227.907,14"}
@@ -132,6 +133,26 @@ class OffersTest : public QObject {
         }
         QCOMPARE(shown, rows);
         QCOMPARE(Q(OfferResultText(c, Names(o), true)), result);
+    }
+
+    // Before a comparison the headers are those of the shortest fixed period entered.
+    void headersBeforeAComparison_data() {
+        QTest::addColumn<QStringList>("offers");
+        QTest::addColumn<QStringList>("headers");
+        QTest::newRow("no offers") << QStringList()
+                                   << QStringList{"Zinsen bis Zinsbindungsende (€)",
+                                                  "Restschuld nach Zinsbindungsende (€)",
+                                                  "Kosten bis Zinsbindungsende (€)"};
+        QTest::newRow("shortest of three")
+            << QStringList{"A;3,6;2;100;0;15", kB, ";3,8;3;100;0;5"}
+            << QStringList{"Zinsen bis 60 Mon. (€)", "Restschuld nach 60 Mon. (€)",
+                           "Kosten bis 60 Mon. (€)"};
+    }
+    void headersBeforeAComparison() {
+        QFETCH(QStringList, offers);
+        QFETCH(QStringList, headers);
+        const std::vector<std::string> all = OfferGridHeader(ShortestFixedMonths(Offers(offers)));
+        QCOMPARE(QStringList({Q(all[5]), Q(all[6]), Q(all[7])}), headers);
     }
 
     // Without disagio or fees the loan is the main calculation's: the same debt after the

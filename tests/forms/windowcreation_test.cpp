@@ -40,7 +40,7 @@ const QByteArray kRemembered = "[Ansicht]\r\nSetPosition=1\r\n"
 // What the end of a first run writes: each window its section, the main window last.
 const QByteArray kFirstRun =
     "[OfferPos]\r\nLeft=470\r\nTop=220\r\nWidth=980\r\nHeight=640\r\n"
-    "[MixPos]\r\nLeft=410\r\nTop=180\r\nWidth=1100\r\nHeight=720\r\n"
+    "[MixPos]\r\nLeft=410\r\nTop=210\r\nWidth=1100\r\nHeight=660\r\n"
     "[OverviewPos]\r\nLeft=560\r\nTop=220\r\nWidth=800\r\nHeight=640\r\n"
     "[PlanPos]\r\nLeft=680\r\nTop=310\r\nWidth=560\r\nHeight=460\r\n"
     "[LFPos]\r\nLeft=657\r\nTop=332\r\nWidth=605\r\nHeight=416\r\n"
@@ -111,7 +111,7 @@ class WindowCreationTest : public QObject {
         const QList<int> fallback[] = {
             {618, 357, 684, 366},  {721, 327, 478, 426}, {757, 438, 406, 204}, {657, 332, 605, 416},
             {720, 417, 480, 245},  {565, 477, 791, 125}, {680, 310, 560, 460}, {560, 220, 800, 640},
-            {410, 180, 1100, 720}, {470, 220, 980, 640}};
+            {410, 210, 1100, 660}, {470, 220, 980, 640}};
         const QList<int> stored[] = {
             {-20, 90, 700, 430},  {710, 310, 500, 460}, {300, 200, 420, 260}, {150, 120, 640, 480},
             {400, 150, 520, 300}, {450, 170, 660, 280}, {310, 105, 560, 460}, {20, 30, 900, 640},

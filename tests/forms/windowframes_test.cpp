@@ -5,8 +5,10 @@
 #include "fixture.h"
 #include "forms/compare/cmpunit1.h"
 #include "forms/compare/cmpunit2.h"
+#include "forms/help/about.h"
 #include "forms/help/memounit.h"
 #include "forms/main/mainunit.h"
+#include "forms/main/opunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
@@ -161,6 +163,31 @@ class WindowFramesTest : public QObject {
         table->Show();
         QVERIFY(QTest::qWaitFor([&] { return Framed(table); }, 5000));
         QTRY_COMPARE(table->frameGeometry(), QRect(100, 80, 700, 430));
+    }
+
+    // Every window opens, frame included, within a laptop's 1366 × 768 screen less its
+    // panel. Offscreen there is no frame: a title bar and borders are allowed for.
+    void everyWindowFitsALaptop() {
+        AppFixture app;
+        std::vector<QWidget *> windows = FormList();
+        TOpForm options; // made when they are opened
+        TAboutForm about;
+        windows.push_back(&options);
+        windows.push_back(&about);
+        const QSize room(1366, 720);
+        const QSize assumedFrame(8, 32);
+        for (QWidget *w : windows) {
+            w->show();
+            const bool framed =
+                !platform::IsOffscreen() && QTest::qWaitFor([w] { return Framed(w); }, 5000);
+            const QSize outer = framed ? w->frameGeometry().size() : w->size() + assumedFrame;
+            QVERIFY2(outer.width() <= room.width() && outer.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1: %2 × %3")
+                                    .arg(w->objectName())
+                                    .arg(outer.width())
+                                    .arg(outer.height())));
+            w->hide();
+        }
     }
 
     // Fixed dialog border with system menu and minimise button.

@@ -208,7 +208,7 @@ class MemoUnitTest : public QObject {
             auto *a = static_cast<TAboutForm *>(dialog);
             shown = a;
             texts << a->windowTitle() << a->Label1->text() << a->Label2->text() << a->Label3->text()
-                  << a->Label4->text();
+                  << a->Label4->text() << a->Label5->text();
             QCOMPARE(platform::Left(a),
                      platform::Left(m) + (platform::Width(m) - platform::Width(a)) / 2);
             if (how == 0) Click(a->OKButton);
@@ -222,7 +222,8 @@ class MemoUnitTest : public QObject {
         QCOMPARE(texts, QStringList({"Informationen", "Tilgora 5.3.0.1",
                                      "Tilgungsrechner für Annuitätendarlehen",
                                      "mit Tilgungsplan, Sondertilgung und Vergleichen",
-                                     "© 2024 Tilgora-Team. Alle Rechte vorbehalten."}));
+                                     "© 2024 Tilgora-Team. Alle Rechte vorbehalten.",
+                                     "Lizenz: GNU General Public License, Version 3 oder später"}));
         QVERIFY(closed);
         QVERIFY(shown.isNull());
     }

@@ -3,6 +3,8 @@
 #include "forms/compare/cmpunit2.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
+#include "forms/schedule/overviewunit.h"
+#include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
 
 #include <QtTest>
@@ -266,6 +268,51 @@ class MainUnitTest : public QObject {
         QCOMPARE(m->MLabel1->text(), "mod");
         QCOMPARE(m->MLabel2->text(), "mod");
         QVERIFY(!m->Kopieren1->isEnabled() && !m->Export1->isEnabled());
+    }
+
+    // "Übersicht..." closes the Extras menu and shows the main loan's overview, with the
+    // table filled as "Tabelle" fills it; results that do not belong to the inputs are
+    // refused.
+    void overviewFromTheExtrasMenu() {
+        AppFixture app;
+        TMainForm *m = app.main();
+        const QList<QAction *> items = m->menuExtras1->actions();
+        QCOMPARE(items.back(), m->Uebersicht2);
+        QCOMPARE(m->Uebersicht2->text(), QStringLiteral("Übersicht..."));
+        Trigger(m->Uebersicht2);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({"Bitte zuerst berechnen."}));
+        Enter(m, 0, {"100000", "5", "1", ""});
+        Click(m->CalcButton);
+        Type(m->Edit2, "6");
+        Trigger(m->Uebersicht2);
+        QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({"Bitte zuerst berechnen."}));
+        QVERIFY(!Forms().OverviewForm || !Forms().OverviewForm->isVisible());
+        Click(m->CalcButton);
+        Trigger(m->Uebersicht2);
+        QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
+        QVERIFY(Forms().TableForm->isVisible());
+        QCOMPARE(Forms().TableForm->windowTitle(), QStringLiteral("Tilgungsverlauf"));
+        QCOMPARE(m->MLabel2->text(), QString());
+        TOverviewForm *overview = Forms().OverviewForm;
+        QVERIFY(overview->isVisible());
+        QVERIFY(overview->KeyFiguresLabel->text().startsWith(
+            QStringLiteral("Betrag: 100000,00 €\nZins p.a.: 6 %\nTilgung p.a.: 1 %\n")));
+    }
+
+    // Return in an input field runs "Berechnen".
+    void returnCalculates_data() {
+        QTest::addColumn<QString>("field");
+        for (const char *name : {"Edit1", "Edit2", "Edit3"})
+            QTest::newRow(name) << name;
+    }
+    void returnCalculates() {
+        QFETCH(QString, field);
+        AppFixture app;
+        TMainForm *m = app.main();
+        Enter(m, 0, {"100000", "5", "1", ""});
+        QTest::keyClick(m->findChild<QLineEdit *>(field), Qt::Key_Return);
+        QCOMPARE(m->Edit5->text(), QStringLiteral("500,00"));
+        QCOMPARE(m->MLabel1->text(), QString());
     }
 
     void recalculationKeepsTheScheduleMarker() {

@@ -177,6 +177,49 @@ class MixUnitTest : public QObject {
                  QStringLiteral("Hausbank|4,8 %|1.567,93|20 Jahre, 7 Monate|130.678,72"));
     }
 
+    // Results stand only beside what they were computed from: loading another financing,
+    // removing or changing a part or the rate steps empties them.
+    void changesEmptyTheResults_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("Laden...") << 0;
+        QTest::newRow("Entfernen") << 1;
+        QTest::newRow("Ändern") << 2;
+        QTest::newRow("Zinsaufschläge") << 3;
+    }
+    void changesEmptyTheResults() {
+        QFETCH(int, change);
+        AppFixture app;
+        TMixForm *w = Open();
+        Add(1, kKfw);
+        Add(0, kBank);
+        Click(w->CalcButton);
+        QCOMPARE(w->ResultGrid->rowCount(), 3);
+        if (change == 0) {
+            const QString path = app.workDir() + QStringLiteral("/other.gfz");
+            WriteBytes(path, kSaved);
+            app.desktop.openAnswers.push_back(path);
+            Click(w->LoadButton);
+            QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
+        } else if (change == 1) {
+            w->PartGrid->selectRow(0);
+            Click(w->RemoveButton);
+        } else if (change == 2) {
+            w->PartGrid->selectRow(1);
+            Enter(w->AmountEdit, QStringLiteral("250000"));
+            Click(w->ChangeButton);
+        } else {
+            Enter(w->DeltaEdit, QStringLiteral("0;2"));
+        }
+        QCOMPARE(w->ResultGrid->rowCount(), 0);
+        QCOMPARE(w->ScenarioGrid->rowCount(), 0);
+        QCOMPARE(w->TotalLabel->text(), QString());
+        // An activation does not bring them back.
+        w->RunActivate();
+        QCOMPARE(w->ResultGrid->rowCount(), 0);
+        Click(w->CalcButton);
+        QVERIFY(w->ResultGrid->rowCount() > 0);
+    }
+
     void calculateRefuses_data() {
         QTest::addColumn<QString>("follow");
         QTest::addColumn<QString>("deltas");

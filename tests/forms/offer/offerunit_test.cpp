@@ -6,6 +6,7 @@
 #include "forms/schedule/tableunit.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -181,7 +182,8 @@ class OfferUnitTest : public QObject {
                               "B|306122,45|1377,55|3,73 %|2,088|91998,75|230121,20|398121,20|"
                               "2214,06|2|233324,46"}));
         QCOMPARE(o->ResultLabel->text(),
-                 QStringLiteral("Am günstigsten: A (395907,14 €); B kostet 2214,06 € mehr."));
+                 QStringLiteral("Am günstigsten: A (Kosten bis Monat 120: 395907,14 €); B kostet "
+                                "2214,06 € mehr."));
         QVERIFY(o->OfferGrid->item(0, 0)->font().bold());
         QVERIFY(!o->OfferGrid->item(1, 9)->font().bold());
         // Every amount column fits an amount at the bound.
@@ -189,6 +191,48 @@ class OfferUnitTest : public QObject {
         for (int c : {1, 2, 5, 6, 7, 8, 10})
             QVERIFY(o->OfferGrid->columnWidth(c) >
                     metrics.horizontalAdvance(QStringLiteral("10.000.000.000.000,00")));
+    }
+
+    // Before a comparison the headers name the shortest fixed period of the offers entered,
+    // or, without offers, the end of the fixed period.
+    void headersBeforeTheComparison() {
+        AppFixture app;
+        TOfferForm *o = Open();
+        QCOMPARE(
+            Header(o->OfferGrid).mid(5, 3),
+            QStringList({"Zinsen bis Zinsbindungsende (€)", "Restschuld nach Zinsbindungsende (€)",
+                         "Kosten bis Zinsbindungsende (€)"}));
+        Add(kA);
+        Add(QStringLiteral("C;3,5;2;100;0;5"));
+        QCOMPARE(Header(o->OfferGrid).mid(5, 3),
+                 QStringList({"Zinsen bis 60 Mon. (€)", "Restschuld nach 60 Mon. (€)",
+                              "Kosten bis 60 Mon. (€)"}));
+        o->OfferList->selectRow(1);
+        Click(o->RemoveButton);
+        QCOMPARE(Header(o->OfferGrid)[7], QStringLiteral("Kosten bis 120 Mon. (€)"));
+    }
+
+    // Scrolled to the last column, the provider still stands at the grid's left edge.
+    void providerStaysInViewWhileScrolling() {
+        AppFixture app;
+        TOfferForm *o = OpenExample();
+        Click(o->CalcButton);
+        QTableWidget *grid = o->OfferGrid;
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+        QCoreApplication::processEvents();
+        auto *column = grid->findChild<QTableView *>(QStringLiteral("OfferGridFirstColumn"));
+        QVERIFY(column && column->isVisible());
+        QVERIFY(column->geometry().left() <= grid->viewport()->geometry().left());
+        QCOMPARE(column->width(), grid->columnWidth(0));
+        QCOMPARE(column->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Anbieter"));
+        QCOMPARE(column->model()->index(1, 0).data().toString(), QStringLiteral("B"));
+        QVERIFY(!column->isColumnHidden(0) && column->isColumnHidden(9));
+        // The rank column is in view beside it.
+        const int rank = grid->columnViewportPosition(9);
+        QVERIFY(rank >= column->width() &&
+                rank + grid->columnWidth(9) <= grid->viewport()->width());
     }
 
     void refusesTheCalculation_data() {

@@ -111,7 +111,8 @@ class PlanUnitTest : public QObject {
         QStringList after;
         for (qsizetype k = at + 1; k < items.size(); ++k)
             after << items[k]->text();
-        QCOMPARE(after, QStringList({"Gesamtfinanzierung...", "Angebotsvergleich..."}));
+        QCOMPARE(after,
+                 QStringList({"Gesamtfinanzierung...", "Angebotsvergleich...", "Übersicht..."}));
     }
 
     void enterChangeRemove() {
@@ -303,6 +304,64 @@ class PlanUnitTest : public QObject {
         Click(Plan()->CalcButton);
         QCOMPARE(Plan()->Edit3->text(), QStringLiteral("25.814,27"));
         QCOMPARE(Rows(), QStringList({"jährlich|12||5.000,00"}));
+    }
+
+    // The results name their loan and go when the plan or the main loan changes.
+    void resultsBelongToTheirInputs_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("entry removed") << 0;
+        QTest::newRow("entry added") << 1;
+        QTest::newRow("limit") << 2;
+        QTest::newRow("main amount") << 3;
+        QTest::newRow("main rate") << 4;
+        QTest::newRow("main mode") << 5;
+        QTest::newRow("Laden...") << 6;
+    }
+    void resultsBelongToTheirInputs() {
+        QFETCH(int, change);
+        AppFixture app;
+        Trigger(app.main()->Menu1Tzeichen);
+        Open(QStringLiteral("250000"), QStringLiteral("3,8"), QStringLiteral("2"));
+        Add(1, QStringLiteral("12"), {}, QStringLiteral("5000"));
+        Click(Plan()->CalcButton);
+        QCOMPARE(Plan()->LoanLabel->text(),
+                 QStringLiteral("Darlehen: 250.000,00 € zu 3,8 % Sollzins und 2 % Tilgung"));
+        QVERIFY(!Results().contains(QString()));
+        TMainForm *m = app.main();
+        switch (change) {
+        case 0:
+            Plan()->PlanGrid->selectRow(0);
+            Click(Plan()->RemoveButton);
+            break;
+        case 1:
+            Add(0, QStringLiteral("30"), {}, QStringLiteral("1000"));
+            break;
+        case 2:
+            Type(Plan()->LimitEdit, QStringLiteral("5"));
+            break;
+        case 3:
+            Type(m->Edit1, QStringLiteral("200000"));
+            break;
+        case 4:
+            Type(m->Edit2, QStringLiteral("4"));
+            break;
+        case 5:
+            m->SetMode(1);
+            break;
+        default: {
+            const QString path = app.workDir() + QStringLiteral("/other.stp");
+            WriteBytes(path,
+                       "Tilgora-Sondertilgungsplan;1\r\nGrenze;5\r\neinmalig;27;;5000,00\r\n");
+            app.desktop.openAnswers.push_back(path);
+            Click(Plan()->LoadButton);
+            QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
+        }
+        }
+        QCOMPARE(Results(), QStringList(12, QString()));
+        QCOMPARE(Plan()->LoanLabel->text(), QString());
+        QVERIFY(!Plan()->ScheduleCurrent());
+        Plan()->RunActivate();
+        QCOMPARE(Results(), QStringList(12, QString()));
     }
 
     // In date mode the entries are months of the calendar; December from a July start is
