@@ -83,6 +83,22 @@ FormRegistry &Forms() {
     return registry;
 }
 
+MainLoanSource &MainLoan() {
+    return *Forms().MainForm;
+}
+
+MainLoanIntake &MainIntake() {
+    return *Forms().MainForm;
+}
+
+MixPartIntake &MixIntake() {
+    return *Forms().MixForm;
+}
+
+OfferAmountIntake &OfferIntake() {
+    return *Forms().OfferForm;
+}
+
 std::vector<QWidget *> FormList() {
     const FormRegistry &f = Forms();
     std::vector<QWidget *> list;

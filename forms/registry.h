@@ -8,6 +8,10 @@
 #include <vector>
 
 class QWidget;
+class MainLoanSource;
+class MainLoanIntake;
+class MixPartIntake;
+class OfferAmountIntake;
 struct FormSlotAccess;
 
 class TMainForm;
@@ -63,6 +67,12 @@ struct FormRegistry {
 };
 
 FormRegistry &Forms();
+// The main window's loan, for the windows that build on it.
+MainLoanSource &MainLoan();
+// The intakes of the windows that take values from others, each window made when first used.
+MainLoanIntake &MainIntake();
+MixPartIntake &MixIntake();
+OfferAmountIntake &OfferIntake();
 // Every window of the registry, in the start order; those not yet made are made now.
 std::vector<QWidget *> FormList();
 

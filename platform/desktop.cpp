@@ -42,7 +42,12 @@ class QtDesktop final : public Desktop {
         }
         QPushButton *ok = box.addButton(QMessageBox::Ok);
         box.setDefaultButton(ok);
-        if (request.okCancel) {
+        if (request.yesNo) {
+            ok->setText(QStringLiteral("Ja"));
+            QPushButton *no = box.addButton(QMessageBox::No);
+            no->setText(QStringLiteral("Nein"));
+            box.setEscapeButton(no);
+        } else if (request.okCancel) {
             QPushButton *cancel = box.addButton(QMessageBox::Cancel);
             cancel->setText(QStringLiteral("Abbrechen"));
             box.setEscapeButton(cancel);

@@ -27,6 +27,7 @@ struct BoxRequest {
     QString caption;
     QString text;
     bool okCancel = false;           // OK and "Abbrechen" instead of OK alone
+    bool yesNo = false;              // "Ja" and "Nein" instead of OK alone
     std::optional<QPoint> topLeft;   // placed with this corner
     std::optional<QRect> centreOver; // centred over this frame
     bool whiteBackground = false;

@@ -7,8 +7,8 @@
 #include "core/compare.h"
 #include "core/limits.h"
 #include "forms/compare/filterunit.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -68,7 +68,7 @@ void TCmpForm1::ActivateForm() {
         StringGrid1->SetCell(c, 0, QString::fromUtf8(kHeaders[c]));
     StringGrid1->selectionModel()->clear();
 
-    const MainInputs entered = Forms().MainForm->Inputs();
+    const MainInputs entered = MainLoan().Inputs();
     if (entered.AmountOrRateEmpty()) {
         Neuberechnen1->setEnabled(false);
         Filter1->setEnabled(false);
@@ -97,7 +97,7 @@ void TCmpForm1::ActivateForm() {
 }
 
 void TCmpForm1::ResetFilterDefaults() {
-    const ext rate = Forms().MainForm->Inputs().Rate();
+    const ext rate = MainLoan().Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     TFilterForm *filter = Forms().FilterForm;
     filter->SetRange(
@@ -142,7 +142,7 @@ void TCmpForm1::CalcComparison() {
     StringGrid1->SetRowCount(rows);
     ClearGrid();
 
-    const MainInputs entered = Forms().MainForm->Inputs();
+    const MainInputs entered = MainLoan().Inputs();
     const double P = entered.Amount(AmountRule::AlwaysStripped);
     const double r = double(entered.Rate());
     const bool sep = AppSettings().thousands;

@@ -6,8 +6,8 @@
 
 #include "core/compare.h"
 #include "core/limits.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -33,11 +33,11 @@ int RowOf(std::int32_t k) {
 // The main inputs as the settlement reads them: every field converted before any check,
 // the amount always stripped of dots.
 CheckedInputs ReadMainInputs() {
-    return CheckAfterConverting(Forms().MainForm->Inputs(), AmountRule::AlwaysStripped, true);
+    return CheckAfterConverting(MainLoan().Inputs(), AmountRule::AlwaysStripped, true);
 }
 
 bool MainInputsEmpty() {
-    return Forms().MainForm->Inputs().AnyEmpty();
+    return MainLoan().Inputs().AnyEmpty();
 }
 
 } // namespace
@@ -143,7 +143,7 @@ void TCmpForm2::ClearGrid() {
 }
 
 void TCmpForm2::FillInputColumns() {
-    const MainInputs entered = Forms().MainForm->Inputs();
+    const MainInputs entered = MainLoan().Inputs();
     const double P = entered.Amount(AmountRule::AlwaysStripped);
     const QString amount = ToQ(FormatAmount(P, AppSettings().thousands));
     const QString rate = ToQ(entered.rate) + QStringLiteral(" %");

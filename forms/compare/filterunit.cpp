@@ -1,7 +1,7 @@
 #include "forms/compare/filterunit.h"
 
 #include "core/compare.h"
-#include "forms/main/mainunit.h"
+#include "forms/kit/mainloan.h"
 #include "forms/registry.h"
 #include "platform/text.h"
 
@@ -30,7 +30,7 @@ void TFilterForm::OKButtonClick() {
         field->Clear();
         field->setFocus();
     };
-    const ext rate = Forms().MainForm->Inputs().Rate();
+    const ext rate = MainLoan().Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
     const double a = double(ParseNumber(ToStd(Edit1->text())));
     if (minRepayment_ > a) return refuse(Edit1);

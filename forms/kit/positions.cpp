@@ -1,7 +1,7 @@
 #include "forms/kit/positions.h"
 
+#include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
@@ -19,7 +19,7 @@ struct StartPlacement {
 std::optional<StartPlacement> g_start;
 
 StartPlacement Current() {
-    const TMainForm *main = Forms().MainForm;
+    const QWidget *main = MainLoan().MainWindow();
     const Settings &settings = AppSettings();
     return {settings.stored.exists && settings.rememberPositions, platform::desktop().ScreenSize(),
             QRect(platform::Left(main), platform::Top(main), platform::Width(main),

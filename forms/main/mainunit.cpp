@@ -305,6 +305,16 @@ void TMainForm::EditChange() {
     Export1->setEnabled(false);
 }
 
+void TMainForm::TakeLoan(const QString &amount, const QString &rate, const QString &repayment) {
+    // Activated first: the first activation chooses the mode and would clear the results.
+    Show();
+    SetMode(0);
+    Edit1->SetText(amount);
+    Edit2->SetText(rate);
+    Edit3->SetText(repayment);
+    CalcButtonClick();
+}
+
 void TMainForm::CalcButtonClick() {
     const std::optional<CalcInputs> in = ReadCalcInputs();
     if (!in) return;

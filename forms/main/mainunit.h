@@ -3,6 +3,8 @@
 #include "core/annuity.h"
 #include "core/maininputs.h"
 #include "core/mainmode.h"
+#include "forms/kit/intakes.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/marker.h"
 #include "forms/kit/scheduleproducer.h"
 #include "forms/kit/settings.h"
@@ -15,7 +17,9 @@
 
 class TMainForm : public platform::Form<QMainWindow>,
                   public Ui::TMainForm,
-                  public ScheduleProducer {
+                  public ScheduleProducer,
+                  public MainLoanSource,
+                  public MainLoanIntake {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget *parent = nullptr);
@@ -24,22 +28,16 @@ class TMainForm : public platform::Form<QMainWindow>,
     // The mode (RadioGroup1's item index); setting another one runs RadioGroup1Click.
     int Mode() const;
     void SetMode(int index);
-    tilgora::MainMode CurrentMode() const;
+    tilgora::MainMode CurrentMode() const override;
     bool Thousands() const { return AppSettings().thousands; }
     bool UnitYears() const { return AppSettings().unitYears; }
     std::size_t QueriedMonths() const;
     bool CalendarLabels() const { return AppSettings().calendarLabels; }
-    // The time column of the main schedule, which every schedule of a single loan shares:
-    // how rows are labelled, the counters of the first row and the column's header.
-    struct TimeColumn {
-        tilgora::LabelKind labels = tilgora::LabelKind::Elapsed;
-        std::int32_t startMonth = 1;
-        std::int32_t startYear = 0;
-        QString header;
-    };
-    TimeColumn ScheduleTimeColumn() const;
+    // The time column of the main schedule, which every schedule of a single loan shares.
+    TimeColumn ScheduleTimeColumn() const override;
     // The texts of amount, rate, repayment rate and term, as other windows read them.
-    tilgora::MainInputs Inputs() const;
+    tilgora::MainInputs Inputs() const override;
+    const QWidget *MainWindow() const override { return this; }
     bool ScheduleCurrent() const override;
     std::string SummaryText() const override;
 
@@ -48,6 +46,8 @@ class TMainForm : public platform::Form<QMainWindow>,
 
     // The amounts shown, rewritten in the separator format now set; the results stay valid.
     void RewriteAmounts();
+
+    void TakeLoan(const QString &amount, const QString &rate, const QString &repayment) override;
 
     void CalcButtonClick();
     void RadioGroup1Click();

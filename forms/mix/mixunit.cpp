@@ -3,10 +3,10 @@
 #include "core/messages.h"
 #include "files/mixfile.h"
 #include "files/textfile.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
@@ -226,6 +226,37 @@ void TMixForm::ChangeButtonClick() {
     ShowParts();
 }
 
+bool TMixForm::TakeAnnuityPart(const AnnuityPart &part) {
+    PartFields f;
+    f.kind = PartKind::Annuity;
+    f.name = ToStd(part.name);
+    f.amount = ToStd(part.amount.trimmed());
+    f.rate = ToStd(part.rate.trimmed());
+    f.repayment = ToStd(part.repayment.trimmed());
+    f.fixedYears = ToStd(part.fixedYears.trimmed());
+    f.followRate = ToStd(part.followRate.trimmed());
+    const auto checked = CheckPart(f);
+    Show();
+    if (const auto *refusal = std::get_if<PartRefusal>(&checked)) {
+        Tell(refusal->message);
+        return false;
+    }
+    if (!fields_.empty()) {
+        platform::BoxRequest question;
+        question.kind = BoxKind::Warning;
+        question.caption = QString::fromUtf8(BoxCaption(BoxKind::Warning));
+        question.text = QStringLiteral("Die vorhandenen Bausteine ersetzen?");
+        question.yesNo = true;
+        if (!platform::desktop().MessageBox(question)) return false;
+    }
+    fields_ = {f};
+    parts_ = {std::get<LoanPart>(checked)};
+    MarkModified();
+    PartGrid->clearSelection();
+    ShowParts();
+    return true;
+}
+
 void TMixForm::RemoveButtonClick() {
     const int row = SelectedRow(PartGrid);
     if (row < 0) return;
@@ -276,8 +307,8 @@ void TMixForm::TableButtonClick() {
     if (!resultsCurrent_) CalcButtonClick();
     if (!resultsCurrent_ || !calculated_) return;
     const Calculated &c = *calculated_;
-    const TMainForm *m = Forms().MainForm;
-    const TMainForm::TimeColumn time = m->ScheduleTimeColumn();
+    const MainLoanSource &m = MainLoan();
+    const MainLoanSource::TimeColumn time = m.ScheduleTimeColumn();
     const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
     TTableForm *table = Forms().TableForm;
     table->StringGrid1->SetRowSelectOptions();

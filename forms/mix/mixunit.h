@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mixfinance.h"
+#include "forms/kit/intakes.h"
 #include "forms/kit/producerdialog.h"
 #include "ui_mixunit.h"
 
@@ -11,7 +12,7 @@
 // A financing of up to six loans at once: the parts edited with a list, the combined
 // monthly payment, each part's debt when its fixed rate ends and what higher follow-on
 // rates would mean.
-class TMixForm : public ProducerDialog, public Ui::TMixForm {
+class TMixForm : public ProducerDialog, public Ui::TMixForm, public MixPartIntake {
     Q_OBJECT
   public:
     explicit TMixForm(QWidget *parent = nullptr);
@@ -28,6 +29,7 @@ class TMixForm : public ProducerDialog, public Ui::TMixForm {
     void LoadButtonClick();
 
     std::string SummaryText() const override;
+    bool TakeAnnuityPart(const AnnuityPart &part) override;
 
     // The parts as typed, in the list's order.
     const std::vector<tilgora::PartFields> &Parts() const { return fields_; }

@@ -4,10 +4,10 @@
 #include "core/messages.h"
 #include "files/offerfile.h"
 #include "files/textfile.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
@@ -114,6 +114,11 @@ void TOfferForm::ConnectHandlers() {
     };
     for (auto [button, handler] : buttons)
         On(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+}
+
+void TOfferForm::TakeNeededAmount(const QString &amount) {
+    NeedEdit->SetText(amount);
+    Show();
 }
 
 void TOfferForm::FormActivate() {
@@ -289,7 +294,7 @@ void TOfferForm::TableButtonClick() {
     Calculated &c = *calculated_;
     const int selected = SelectedRow(OfferGrid);
     c.shown = selected >= 0 ? std::size_t(selected) : c.comparison.Best();
-    const TMainForm::TimeColumn time = Forms().MainForm->ScheduleTimeColumn();
+    const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
     scheduleCurrent_ = true;
     Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
                              .marker = kMarker,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/offers.h"
+#include "forms/kit/intakes.h"
 #include "forms/kit/producerdialog.h"
 #include "ui_offerunit.h"
 
@@ -10,7 +11,7 @@
 
 // Bank offers side by side at equal payout and equal instalment, ranked by what it costs
 // to be free of each loan when the shortest fixed-rate period ends.
-class TOfferForm : public ProducerDialog, public Ui::TOfferForm {
+class TOfferForm : public ProducerDialog, public Ui::TOfferForm, public OfferAmountIntake {
     Q_OBJECT
   public:
     explicit TOfferForm(QWidget *parent = nullptr);
@@ -26,6 +27,7 @@ class TOfferForm : public ProducerDialog, public Ui::TOfferForm {
     void LoadButtonClick();
 
     std::string SummaryText() const override;
+    void TakeNeededAmount(const QString &amount) override;
 
     const std::vector<tilgora::Offer> &Offers() const { return offers_; }
 

@@ -6,11 +6,11 @@
 #include "core/messages.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
 #include "forms/main/datunit.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
@@ -254,14 +254,14 @@ bool TPlanForm::ReadLimit(std::optional<double> &percent) {
 }
 
 void TPlanForm::CalcButtonClick() {
-    const TMainForm *m = Forms().MainForm;
-    const MainInputs entered = m->Inputs();
+    const MainLoanSource &m = MainLoan();
+    const MainInputs entered = m.Inputs();
     if (entered.AnyEmpty()) return ShowMessage(MsgNeedAmountRateRepayment());
     const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
     if (const std::optional<Message> message = FaultMessage(checked.fault))
         return ShowMessage(*message);
     const double A = checked.amount;
-    const MainMode mode = m->CurrentMode();
+    const MainMode mode = m.CurrentMode();
     if (!AppSettings().unitYears && mode.IsTermEntered()) return ShowMessage(MsgNeedTermInYears());
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;

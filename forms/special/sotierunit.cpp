@@ -10,9 +10,9 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/summary.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
 #include "forms/main/datunit.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
@@ -76,8 +76,8 @@ void TSotiErForm::CalcButtonClick() {
     const ext repaymentRate = FieldNumber(Edit9);
     if (RepaymentOutOfRange(repaymentRate) || SumOutOfRange(rate, repaymentRate))
         return Refuse(Edit9);
-    const TMainForm *m = Forms().MainForm;
-    if (!AppSettings().unitYears && m->CurrentMode().IsTermEntered())
+    const MainLoanSource &m = MainLoan();
+    if (!AppSettings().unitYears && m.CurrentMode().IsTermEntered())
         return platform::ShowMessage(MsgNeedTermInYears());
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));

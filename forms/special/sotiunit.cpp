@@ -5,9 +5,9 @@
 #include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
 #include "forms/main/datunit.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/special/sotierunit.h"
 #include "platform/text.h"
@@ -40,7 +40,8 @@ bool TSotiForm::CancelKey() {
 }
 
 void TSotiForm::showEvent(QShowEvent *event) {
-    if (!event->spontaneous() && Forms().MainForm) platform::CentreOver(this, Forms().MainForm);
+    if (!event->spontaneous() && Forms().MainForm)
+        platform::CentreOver(this, MainLoan().MainWindow());
     platform::Form<QDialog>::showEvent(event);
 }
 
@@ -53,7 +54,7 @@ void TSotiForm::BerechnenClick() {
         Edit1->setFocus();
         return;
     }
-    const MainInputs entered = Forms().MainForm->Inputs();
+    const MainInputs entered = MainLoan().Inputs();
     if (entered.AnyEmpty()) return;
     const CheckedInputs checked = CheckInFieldOrder(entered, AmountRule::AlwaysStripped, true);
     if (checked.fault != InputFault::None) return;
@@ -72,8 +73,8 @@ void TSotiForm::BerechnenClick() {
 }
 
 std::int32_t TSotiForm::TermLimit() {
-    const TMainForm *m = Forms().MainForm;
-    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(m->Inputs().term);
+    const MainLoanSource &m = MainLoan();
+    if (m.CurrentMode().IsTermEntered()) return ParseWholeNumber(m.Inputs().term);
     return 10000; // in effect no limit
 }
 

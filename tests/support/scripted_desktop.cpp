@@ -15,8 +15,8 @@ template <class T> T Next(std::deque<T> &queue) {
 } // namespace
 
 bool ScriptedDesktop::MessageBox(const platform::BoxRequest &request) {
-    boxes.push_back({request.kind, request.caption, request.text, request.okCancel, request.topLeft,
-                     request.centreOver});
+    boxes.push_back({request.kind, request.caption, request.text, request.okCancel, request.yesNo,
+                     request.topLeft, request.centreOver});
     if (boxAnswers.empty()) return true;
     const bool ok = boxAnswers.front();
     boxAnswers.pop_front();

@@ -14,6 +14,7 @@ struct RecordedBox {
     QString caption;
     QString text;
     bool okCancel;
+    bool yesNo;
     std::optional<QPoint> topLeft;
     std::optional<QRect> centreOver;
 };
