@@ -62,8 +62,8 @@ std::string DurationText(std::int32_t months) {
     return TermText(months, months / 12);
 }
 
-std::string RateText(const std::optional<double> &rate) {
-    return rate ? FormatAmount(ext(*rate) * 100, false) + " %" : std::string("–");
+Cell RateCell(const std::optional<double> &rate) {
+    return rate ? Cell::Percent(ext(*rate) * 100, 2) : Cell("–");
 }
 
 std::int64_t FixMonths(const LoanPart &part) {
@@ -418,12 +418,13 @@ Schedule MixSchedule(const std::vector<LoanPart> &parts, const MixResult &result
     std::sort(schedule.rateEnds.begin(), schedule.rateEnds.end());
     schedule.rateEnds.erase(std::unique(schedule.rateEnds.begin(), schedule.rateEnds.end()),
                             schedule.rateEnds.end());
-    schedule.appendix.push_back(
-        {"Bausteine der Gesamtfinanzierung", texts.resultHeader, texts.results});
+    schedule.appendix.push_back({"Bausteine der Gesamtfinanzierung", texts.resultHeader,
+                                 texts.results, "Bausteine", !texts.results.empty()});
     if (!texts.scenarios.empty())
         schedule.appendix.push_back({"Anschlussfinanzierung: Rate, Laufzeit und Zinsen bei "
                                      "höherem Zins",
-                                     texts.scenarioHeader, texts.scenarios});
+                                     texts.scenarioHeader, texts.scenarios,
+                                     "Anschlussfinanzierung"});
     return schedule;
 }
 
@@ -444,6 +445,7 @@ MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &res
     t.scenarioHeader = {"Baustein", "Anschlusszins", "Rate bei gleicher Restlaufzeit (€)",
                         "Laufzeit bei gleicher Rate", "Zinsen bei gleicher Rate (€)"};
     auto money = [sep](std::int64_t cents) { return FormatAmount(Euro(cents), sep); };
+    const auto cell = Cell::Money;
     std::int64_t first = 0, debt = 0, interest = 0;
     for (std::size_t k = 0; k < parts.size() && k < result.parts.size(); ++k) {
         const PartRun &run = result.parts[k];
@@ -451,23 +453,22 @@ MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &res
         first += run.months.front().payment;
         debt += left;
         interest += run.fixInterest;
-        t.results.push_back(
-            {PartName(parts[k], k), money(run.months.front().payment),
-             run.instalmentAfterFree ? money(*run.instalmentAfterFree) : std::string(), money(left),
-             money(run.fixInterest), RateText(run.effectiveRate),
-             run.paidOff ? DurationText(std::int32_t(run.months.size())) : "nie"});
+        t.results.push_back({PartName(parts[k], k), cell(run.months.front().payment),
+                             run.instalmentAfterFree ? cell(*run.instalmentAfterFree) : Cell(),
+                             cell(left), cell(run.fixInterest), RateCell(run.effectiveRate),
+                             run.paidOff ? DurationText(std::int32_t(run.months.size())) : "nie"});
     }
     const std::string end = result.allPaidOff ? DurationText(result.lastMonth) : "nie";
-    t.results.push_back({"Summe", money(first), std::string(), money(debt), money(interest),
-                         RateText(result.effectiveRate), end});
+    t.results.push_back({"Summe", cell(first), Cell(), cell(debt), cell(interest),
+                         RateCell(result.effectiveRate), end});
     for (const Scenario &s : scenarios) {
-        const std::string none = "—";
-        t.scenarios.push_back({PartName(parts[s.part], s.part), GeneralNumberText(s.rate) + " %",
-                               money(s.instalment),
+        const Cell none("—");
+        t.scenarios.push_back({PartName(parts[s.part], s.part), Cell::Percent(s.rate, -1),
+                               cell(s.instalment),
                                !s.sameInstalment ? none
-                               : s.months        ? DurationText(*s.months)
-                                                 : "nie",
-                               s.sameInstalment && s.months ? money(s.interest) : none});
+                               : s.months        ? Cell(DurationText(*s.months))
+                                                 : Cell("nie"),
+                               s.sameInstalment && s.months ? cell(s.interest) : none});
     }
     t.total = "Gesamtrate: " + money(result.firstTotal) +
               " € (Monat 1), höchste Rate: " + money(result.highestTotal) + " € ab Monat " +

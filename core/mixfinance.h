@@ -115,7 +115,7 @@ std::vector<Scenario> MixScenarios(const std::vector<LoanPart> &parts, const Mix
 // the total line, as the window shows them.
 struct MixTexts {
     std::vector<std::string> resultHeader, scenarioHeader;
-    std::vector<std::vector<std::string>> results, scenarios;
+    std::vector<std::vector<Cell>> results, scenarios;
     std::string total;
 };
 MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &result,

@@ -300,18 +300,25 @@ std::vector<std::string> OfferGridHeader(std::int32_t months) {
             "Restschuld Zinsbindungsende (€)"};
 }
 
-std::vector<std::string> OfferRowTexts(const OfferResult &row, const std::string &name, bool sep) {
+std::vector<Cell> OfferRowCells(const OfferResult &row, const std::string &name) {
     return {name,
-            FormatAmount(row.amount, sep),
-            FormatAmount(row.instalment, sep),
-            row.effectiveRate ? FormatAmount(ext(*row.effectiveRate) * 100, false) + " %" : "–",
-            GeneralNumberText(row.repaymentAtCompare),
-            FormatAmount(row.interestSum, sep),
-            FormatAmount(row.remaining, sep),
-            FormatAmount(row.cost, sep),
-            FormatAmount(row.extraCost, sep),
+            Cell::Amount(row.amount),
+            Cell::Amount(row.instalment),
+            row.effectiveRate ? Cell::Percent(ext(*row.effectiveRate) * 100, 2) : Cell("–"),
+            Cell::Percent(row.repaymentAtCompare, -1, false),
+            Cell::Amount(row.interestSum),
+            Cell::Amount(row.remaining),
+            Cell::Amount(row.cost),
+            Cell::Amount(row.extraCost),
             std::to_string(row.rank),
-            FormatAmount(row.fixRemaining, sep)};
+            Cell::Amount(row.fixRemaining)};
+}
+
+Schedule::Table OfferTable(const OfferComparison &c, const std::vector<std::string> &names) {
+    Schedule::Table table{"Angebotsvergleich", OfferGridHeader(c.months), {}, "Angebote"};
+    for (std::size_t k = 0; k < c.rows.size() && k < names.size(); ++k)
+        table.rows.push_back(OfferRowCells(c.rows[k], names[k]));
+    return table;
 }
 
 std::string OfferResultText(const OfferComparison &c, const std::vector<std::string> &names,

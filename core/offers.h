@@ -95,8 +95,10 @@ Schedule OfferSchedule(double need, const Offer &offer, double compareRate, Labe
 // The headers of the result grid, with H written into them.
 std::vector<std::string> OfferGridHeader(std::int32_t months);
 // One row of the result grid.
-std::vector<std::string> OfferRowTexts(const OfferResult &row, const std::string &name,
-                                       bool thousandsOption);
+std::vector<Cell> OfferRowCells(const OfferResult &row, const std::string &name);
+// The result grid as a further table of an offer's schedule.
+Schedule::Table OfferTable(const OfferComparison &comparison,
+                           const std::vector<std::string> &names);
 // The line below the grid, naming the offers of rank 1 and 2.
 std::string OfferResultText(const OfferComparison &comparison,
                             const std::vector<std::string> &names, bool thousandsOption);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tilgora {
@@ -38,6 +39,39 @@ void SetAmounts(MonthRow &row, const std::array<ext, 7> &values);
 // The value a cell shows: column 1 to 7.
 ext CellAmount(const MonthRow &row, int column);
 
+// One cell of a further table, typed so that every view formats it itself: a text as it
+// stands, an amount in cents, a percentage as shown, or nothing.
+struct Cell {
+    enum class Kind : std::uint8_t { Empty, Text, Money, Percent };
+    Kind kind = Kind::Empty;
+    std::string text;       // Text
+    std::int64_t cents = 0; // Money
+    ext percent = 0;        // Percent: the number before " %" (3.66 for "3,66 %")
+    int decimals = -1;      // Percent: fixed decimals; -1: as GeneralNumberText writes it
+    bool sign = true;       // Percent: " %" follows the number
+
+    Cell() = default;
+    Cell(std::string t) : kind(t.empty() ? Kind::Empty : Kind::Text), text(std::move(t)) {}
+    Cell(const char *t) : Cell(std::string(t)) {}
+    static Cell Money(std::int64_t cents);
+    // The amount as FormatAmount shows it.
+    static Cell Amount(ext value);
+    static Cell Percent(ext value, int decimals, bool sign = true);
+};
+
+// The cell as the grids and the report show it.
+std::string CellText(const Cell &cell, bool thousandsOption);
+std::vector<std::vector<std::string>> CellTexts(const std::vector<std::vector<Cell>> &rows,
+                                                bool thousandsOption);
+
+// A percentage cell's shown number as a fraction (0.0366 for "3,66 %") and its decimals;
+// none where the text is no plain decimal number (an exponent, infinity).
+struct ShownPercent {
+    double fraction = 0;
+    int decimals = 0;
+};
+std::optional<ShownPercent> PercentShown(const Cell &cell);
+
 struct Schedule {
     LabelKind labels = LabelKind::Elapsed;
     std::vector<MonthRow> rows;
@@ -56,11 +90,16 @@ struct Schedule {
     // Rows after which a fixed-rate period ends (marked in the chart), for schedules whose
     // periods are not phases in a row.
     std::vector<std::size_t> rateEnds;
-    // Further tables of the report, each on its own page after the schedule.
+    // Further tables of the report, each on its own page after the schedule, and of the
+    // workbook, each on a sheet of its own.
     struct Table {
         std::string title;
         std::vector<std::string> header;
-        std::vector<std::vector<std::string>> rows;
+        std::vector<std::vector<Cell>> rows;
+        // The sheet's name, at most 31 characters; empty: made from the title.
+        std::string sheet;
+        // The last row sums the others (kept out of a sheet's filter).
+        bool total = false;
     };
     std::vector<Table> appendix;
 };

@@ -297,9 +297,10 @@ void TMixForm::CalcButtonClick() {
 void TMixForm::ShowResults() {
     if (!calculated_) return;
     const Calculated &c = *calculated_;
-    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
-    FillGrid(ResultGrid, texts.results);
-    FillGrid(ScenarioGrid, texts.scenarios);
+    const bool thousands = AppSettings().thousands;
+    const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, thousands);
+    FillGrid(ResultGrid, CellTexts(texts.results, thousands));
+    FillGrid(ScenarioGrid, CellTexts(texts.scenarios, thousands));
     TotalLabel->setText(ToQ(texts.total));
 }
 

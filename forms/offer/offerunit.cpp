@@ -173,7 +173,7 @@ void TOfferForm::ShowResults() {
     if (c) {
         const std::vector<std::string> names = Names(calculated_->offers);
         for (std::size_t k = 0; k < c->rows.size(); ++k)
-            rows.push_back(OfferRowTexts(c->rows[k], names[k], Thousands()));
+            rows.push_back(CellTexts({OfferRowCells(c->rows[k], names[k])}, Thousands()).front());
         ResultLabel->setText(ToQ(OfferResultText(*c, names, Thousands())));
     } else {
         ResultLabel->clear();
@@ -296,12 +296,15 @@ void TOfferForm::TableButtonClick() {
     c.shown = selected >= 0 ? std::size_t(selected) : c.comparison.Best();
     const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
     scheduleCurrent_ = true;
-    Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + Names(c.offers)[c.shown]),
+    auto schedule = std::make_shared<Schedule>(OfferSchedule(c.need, c.offers[c.shown],
+                                                             c.comparison.compareRate, time.labels,
+                                                             time.startMonth, time.startYear));
+    const std::vector<std::string> names = Names(c.offers);
+    schedule->appendix.push_back(OfferTable(c.comparison, names));
+    Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + names[c.shown]),
                              .marker = kMarker,
                              .timeHeader = time.header,
-                             .schedule = std::make_shared<const Schedule>(
-                                 OfferSchedule(c.need, c.offers[c.shown], c.comparison.compareRate,
-                                               time.labels, time.startMonth, time.startYear)),
+                             .schedule = std::move(schedule),
                              .producer = this,
                              .thousands = AppSettings().thousands});
 }

@@ -185,7 +185,7 @@ ReportGrid ScheduleGrid(QPaintDevice &device, const ReportContent &c, double wid
 // A producer's further table. Rows are cut or filled to the header's columns, so that any
 // table draws; a table without columns is left out.
 std::optional<ReportGrid> AppendixGrid(QPaintDevice &device, const Schedule::Table &table,
-                                       double width) {
+                                       bool thousandsOption, double width) {
     std::size_t columns = table.header.size();
     if (columns == 0)
         for (const auto &row : table.rows)
@@ -199,7 +199,7 @@ std::optional<ReportGrid> AppendixGrid(QPaintDevice &device, const Schedule::Tab
     };
     std::vector<QStringList> rows;
     rows.reserve(table.rows.size());
-    for (const auto &row : table.rows)
+    for (const auto &row : CellTexts(table.rows, thousandsOption))
         rows.push_back(texts(row));
     return ReportGrid(device, QString::fromStdString(table.title), texts(table.header),
                       std::move(rows), false, width);
@@ -301,7 +301,8 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
     std::vector<ReportGrid> appendix;
     appendix.reserve(content.schedule.appendix.size());
     for (const Schedule::Table &table : content.schedule.appendix)
-        if (auto grid = AppendixGrid(device, table, page.width())) appendix.push_back(*grid);
+        if (auto grid = AppendixGrid(device, table, content.thousandsOption, page.width()))
+            appendix.push_back(*grid);
     const PageBody body{0, headHeight, bodyHeight};
     std::vector<GridPart> parts;
     int at = frontPages - 1;

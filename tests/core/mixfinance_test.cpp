@@ -39,9 +39,9 @@ std::vector<LoanPart> Parts(const QStringList &typed) {
     return parts;
 }
 
-QStringList Joined(const std::vector<std::vector<std::string>> &rows) {
+QStringList Joined(const std::vector<std::vector<Cell>> &rows) {
     QStringList lines;
-    for (const auto &row : rows) {
+    for (const auto &row : CellTexts(rows, true)) {
         QStringList cells;
         for (const std::string &cell : row)
             cells << Q(cell);
@@ -220,7 +220,8 @@ class MixFinanceTest : public QObject {
         QCOMPARE(s.rateEnds, (std::vector<std::size_t>{59, 119, 179, 359, 479}));
         QCOMPARE(s.effectiveRate, result.effectiveRate);
         QCOMPARE(s.appendix.size(), std::size_t(2));
-        QCOMPARE(s.appendix[0].rows.back().front(), std::string("Summe"));
+        QCOMPARE(s.appendix[0].rows.back().front().text, std::string("Summe"));
+        QVERIFY(s.appendix[0].total);
     }
 
     // The highest rate leaves out a final settlement and a bullet repayment.

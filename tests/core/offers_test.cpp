@@ -126,8 +126,8 @@ class OffersTest : public QObject {
         QStringList shown;
         for (std::size_t k = 0; k < c.rows.size(); ++k) {
             QStringList cells;
-            for (const std::string &cell : OfferRowTexts(c.rows[k], Names(o)[k], true))
-                cells << Q(cell);
+            for (const Cell &cell : OfferRowCells(c.rows[k], Names(o)[k]))
+                cells << Q(CellText(cell, true));
             shown << cells.join(QLatin1Char('|'));
         }
         QCOMPARE(shown, rows);

@@ -19,6 +19,56 @@ class ScheduleRowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A further table's cells: each view gets the text the grid shows, and a percentage
+    // the number it shows, to the last decimal shown.
+    void typedCells_data() {
+        QTest::addColumn<int>("kind"); // 0 money, 1 percent with 2 decimals, 2 general, 3 bare
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("grouped");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("money") << 0 << 123456789.0 << "1234567,89"
+                               << "1.234.567,89" << 0.0 << 0;
+        QTest::newRow("negative money") << 0 << -5.0 << "-0,05"
+                                        << "-0,05" << 0.0 << 0;
+        QTest::newRow("rate rounded as shown") << 1 << 3.6649 << "3,66 %"
+                                               << "3,66 %" << 0.0366 << 2;
+        QTest::newRow("general rate") << 2 << 4.125 << "4,125 %"
+                                      << "4,125 %" << 0.04125 << 3;
+        QTest::newRow("whole rate") << 2 << 5.0 << "5 %"
+                                    << "5 %" << 0.05 << 0;
+        QTest::newRow("without sign") << 3 << 36.4 << "36,4"
+                                      << "36,4" << 0.364 << 1;
+    }
+    void typedCells() {
+        QFETCH(int, kind);
+        QFETCH(double, value);
+        QFETCH(QString, plain);
+        QFETCH(QString, grouped);
+        QFETCH(double, fraction);
+        QFETCH(int, decimals);
+        const Cell cell = kind == 0   ? Cell::Money(std::int64_t(value))
+                          : kind == 1 ? Cell::Percent(value, 2)
+                                      : Cell::Percent(value, -1, kind == 2);
+        QCOMPARE(Q(CellText(cell, false)), plain);
+        QCOMPARE(Q(CellText(cell, true)), grouped);
+        const std::optional<ShownPercent> shown = PercentShown(cell);
+        QCOMPARE(shown.has_value(), kind != 0);
+        if (shown) {
+            QCOMPARE(shown->fraction, fraction);
+            QCOMPARE(shown->decimals, decimals);
+        }
+    }
+
+    // Texts stay texts; an empty text is an empty cell.
+    void textCells() {
+        QCOMPARE(int(Cell("Summe").kind), int(Cell::Kind::Text));
+        QCOMPARE(int(Cell(std::string()).kind), int(Cell::Kind::Empty));
+        QCOMPARE(Q(CellText(Cell("1.000,00"), false)), QStringLiteral("1.000,00"));
+        QVERIFY(!PercentShown(Cell("3,5 %")));
+    }
+
     // A cell shows the value it was given, also where a double no longer holds its cents.
     void cellTexts_data() {
         QTest::addColumn<double>("scale"); // all seven values are scale + 0,13

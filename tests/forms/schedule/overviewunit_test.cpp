@@ -560,12 +560,13 @@ class OverviewTest : public QObject {
         setup.amount = 20000;
         setup.phases = {Phase{5, 20, 0}};
         tilgora::Schedule schedule = BuildLoan(setup);
-        tilgora::Schedule::Table offers{"Angebotsvergleich", {"Bank", "Zins (%)", "Rate (€)"}, {}};
+        tilgora::Schedule::Table offers{
+            "Angebotsvergleich", {"Bank", "Zins (%)", "Rate (€)"}, {}, "Angebote"};
         for (int k = 1; k <= 150; ++k)
             offers.rows.push_back({"Bank " + std::to_string(k), "3,5" + std::to_string(k % 10),
                                    "1.000,00", "zu viel"});
         offers.rows.push_back({"kurz"});
-        schedule.appendix = {offers, {"Leer", {}, {}}};
+        schedule.appendix = {offers, {"Leer", {}, {}, "Leer"}};
         overview.ShowSchedule(QStringLiteral("Kombination"), QStringLiteral("Monat - Jahr"),
                               schedule, QString(), true);
         const QString pdf = app.workDir() + QStringLiteral("/anhang.pdf");
