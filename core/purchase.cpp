@@ -167,6 +167,10 @@ std::string Percent(ext x, bool sep) {
     return FormatPercent(x, sep) + " %";
 }
 
+Cell PercentCell(ext x) {
+    return Cell::Percent(x, 1);
+}
+
 std::string YearsText(std::int32_t years) {
     return years == 1 ? std::string("1 Jahr") : GeneralNumberText(years) + " Jahren";
 }
@@ -196,6 +200,16 @@ std::optional<ext> LoanToValue(const PurchaseInputs &in, const PriceCosts &c) {
 }
 
 } // namespace
+
+std::vector<std::vector<std::string>> PurchaseCellTexts(const std::vector<std::vector<Cell>> &rows,
+                                                        bool sep) {
+    std::vector<std::vector<std::string>> texts = CellTexts(rows, sep);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            if (rows[r][c].kind == Cell::Kind::Percent)
+                texts[r][c] = Percent(rows[r][c].percent, sep);
+    return texts;
+}
 
 std::variant<PurchaseInputs, PurchaseRefusal> CheckPurchase(const PurchaseTexts &texts,
                                                             PurchaseTab tab) {
@@ -320,18 +334,19 @@ BudgetResult CalcBudget(const PurchaseInputs &in) {
 BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, bool sep) {
     BudgetTexts t;
     const auto money = [sep](std::int64_t cents) { return FormatAmount(Euro(cents), sep); };
+    const auto cents = Cell::Money;
     t.household.header = {"", "€"};
     t.household.rows = {
-        {"Einnahmen im Monat", money(r.income)},
-        {"Lebenshaltung", money(r.living)},
-        {"Bewirtschaftung und Instandhaltung", money(r.housing)},
-        {"Kreditraten und feste Ausgaben", money(r.fixed)},
-        {"Überschuss", money(r.surplus)},
-        {"Rate nach Anteil (" + Percent(r.share, sep) + " des Nettoeinkommens)", money(r.byShare)},
-        {"Rate nach Überschuss (abzüglich " + Percent(r.buffer, sep) + ")", money(r.bySurplus)},
-        {"höchste Rate", money(r.highest)},
+        {"Einnahmen im Monat", cents(r.income)},
+        {"Lebenshaltung", cents(r.living)},
+        {"Bewirtschaftung und Instandhaltung", cents(r.housing)},
+        {"Kreditraten und feste Ausgaben", cents(r.fixed)},
+        {"Überschuss", cents(r.surplus)},
+        {"Rate nach Anteil (" + Percent(r.share, sep) + " des Nettoeinkommens)", cents(r.byShare)},
+        {"Rate nach Überschuss (abzüglich " + Percent(r.buffer, sep) + ")", cents(r.bySurplus)},
+        {"höchste Rate", cents(r.highest)},
     };
-    if (r.maxLoan) t.household.rows.push_back({"höchstes Darlehen", money(*r.maxLoan)});
+    if (r.maxLoan) t.household.rows.push_back({"höchstes Darlehen", cents(*r.maxLoan)});
     if (r.noRoom) {
         t.label =
             "Der Haushalt hat keinen Spielraum für eine Rate (Überschuss: " + money(r.surplus) +
@@ -351,30 +366,30 @@ BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, b
         t.budget.header.push_back("Ihr Kaufpreis");
     }
     const auto row = [&](const std::string &text, auto cell) {
-        std::vector<std::string> cells = {text};
+        std::vector<Cell> cells = {text};
         for (const BudgetColumn *c : columns)
             cells.push_back(cell(*c));
         t.budget.rows.push_back(std::move(cells));
     };
-    row("Kaufpreis (€)", [&](const BudgetColumn &c) { return money(c.costs.price); });
-    row("Kaufnebenkosten (€)", [&](const BudgetColumn &c) { return money(c.costs.sum); });
+    row("Kaufpreis (€)", [&](const BudgetColumn &c) { return cents(c.costs.price); });
+    row("Kaufnebenkosten (€)", [&](const BudgetColumn &c) { return cents(c.costs.sum); });
     row("davon Grunderwerbsteuer (€)",
-        [&](const BudgetColumn &c) { return money(c.costs.transferTax); });
-    row("Eigenkapital (€)", [&](const BudgetColumn &c) { return money(c.costs.equityUsed); });
-    row("Darlehensbetrag (€)", [&](const BudgetColumn &c) { return money(c.costs.need); });
-    row("Monatsrate (€)", [&](const BudgetColumn &c) { return money(c.instalment); });
+        [&](const BudgetColumn &c) { return cents(c.costs.transferTax); });
+    row("Eigenkapital (€)", [&](const BudgetColumn &c) { return cents(c.costs.equityUsed); });
+    row("Darlehensbetrag (€)", [&](const BudgetColumn &c) { return cents(c.costs.need); });
+    row("Monatsrate (€)", [&](const BudgetColumn &c) { return cents(c.instalment); });
     row("Anteil am Nettoeinkommen", [&](const BudgetColumn &c) {
-        return Percent(ext(c.instalment) / ext(in.income) * 100.0L, sep);
+        return PercentCell(ext(c.instalment) / ext(in.income) * 100.0L);
     });
-    row("Spielraum nach der Rate (€)", [&](const BudgetColumn &c) { return money(c.room); });
+    row("Spielraum nach der Rate (€)", [&](const BudgetColumn &c) { return cents(c.room); });
     row("Beleihungsauslauf", [&](const BudgetColumn &c) {
         const std::optional<ext> ltv = LoanToValue(in, c.costs);
-        return ltv ? Percent(*ltv, sep) : std::string("—");
+        return ltv ? PercentCell(*ltv) : Cell("—");
     });
     row("Eigenkapitalquote", [&](const BudgetColumn &c) {
         const std::int64_t total = c.costs.price + c.costs.sum;
-        return total == 0 ? std::string("—")
-                          : Percent(Euro(c.costs.equityUsed) / Euro(total) * 100.0L, sep);
+        return total == 0 ? Cell("—")
+                          : PercentCell(Euro(c.costs.equityUsed) / Euro(total) * 100.0L);
     });
 
     const BudgetColumn &c = r.yourPrice ? *r.yourPrice : *r.maxPrice;
@@ -547,9 +562,10 @@ RentBuyTexts RentBuyResultTexts(const PurchaseInputs &in, const RentBuyResult &r
                      "Vorteil Kauf (€)"};
     for (std::size_t y = 0; y < r.years.size(); ++y) {
         const RentBuyYear &year = r.years[y];
-        t.grid.rows.push_back({GeneralNumberText(ext(y + 1)), money(year.rent), money(year.buyCost),
-                               money(year.debt), money(year.value), money(year.buyer),
-                               money(year.renter), money(year.buyer - year.renter)});
+        const auto cents = Cell::Money;
+        t.grid.rows.push_back({GeneralNumberText(ext(y + 1)), cents(year.rent), cents(year.buyCost),
+                               cents(year.debt), cents(year.value), cents(year.buyer),
+                               cents(year.renter), cents(year.buyer - year.renter)});
     }
     if (r.years.empty()) return t;
     const RentBuyYear &last = r.years.back();

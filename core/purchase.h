@@ -127,10 +127,14 @@ struct BudgetResult {
 };
 BudgetResult CalcBudget(const PurchaseInputs &in);
 
+// A result grid: amounts in cents, percentages in the percent pattern with " %".
 struct PurchaseTable {
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<Cell>> rows;
 };
+// The cells' texts; percentages grouped with the option, as every percent text here.
+std::vector<std::vector<std::string>> PurchaseCellTexts(const std::vector<std::vector<Cell>> &rows,
+                                                        bool thousandsOption);
 
 struct BudgetTexts {
     PurchaseTable household, budget;

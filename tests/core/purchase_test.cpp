@@ -43,7 +43,7 @@ RentBuyResult RentBuy(const PurchaseInputs &in) {
 
 QStringList Joined(const PurchaseTable &table) {
     QStringList lines;
-    for (const auto &row : table.rows) {
+    for (const auto &row : PurchaseCellTexts(table.rows, true)) {
         QStringList cells;
         for (const std::string &cell : row)
             cells << Q(cell);
@@ -85,7 +85,9 @@ class PurchaseTest : public QObject {
                                             "Mit 4.526,69 € mehr Eigenkapital sinkt der "
                                             "Beleihungsauslauf auf 100 %."));
         QCOMPARE(r.HandOverLoan(), std::optional<std::int64_t>(39000029));
-        QCOMPARE(Q(BudgetResultTexts(in, r, false).budget.rows[0][1]), QStringLiteral("428304,00"));
+        const BudgetTexts plain = BudgetResultTexts(in, r, false);
+        QCOMPARE(Q(PurchaseCellTexts(plain.budget.rows, false)[0][1]), QStringLiteral("428304,00"));
+        QVERIFY(plain.label.find(" Mit 4526,69 € mehr") != std::string::npos);
     }
 
     // "Ihr Kaufpreis" beside the highest price; the label speaks of the given price.
