@@ -19,6 +19,11 @@ void ProducerDialog::CloseButtonClick() {
     if (table->ShownProducer() == this) table->hide();
 }
 
+void ProducerDialog::ShowSchedule(ScheduleView view) {
+    view.producer = this;
+    Forms().TableForm->Fill(std::move(view));
+}
+
 bool ProducerDialog::CancelKey() {
     CloseButtonClick();
     return true;

@@ -25,6 +25,7 @@
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
+#include "forms/purchase/purchaseunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/planunit.h"
@@ -172,6 +173,7 @@ void TMainForm::ConnectHandlers() {
         {Sondertilgungsplan1, &TMainForm::Sondertilgungsplan1Click},
         {Gesamtfinanzierung1, &TMainForm::Gesamtfinanzierung1Click},
         {Angebotsvergleich1, &TMainForm::Angebotsvergleich1Click},
+        {Kaufplan1, &TMainForm::Kaufplan1Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -600,6 +602,10 @@ void TMainForm::Gesamtfinanzierung1Click() {
 
 void TMainForm::Angebotsvergleich1Click() {
     Forms().OfferForm->Show();
+}
+
+void TMainForm::Kaufplan1Click() {
+    Forms().PurchaseForm->Show();
 }
 
 void TMainForm::Nebenkosten1Click() {
