@@ -217,7 +217,7 @@ int main(int argc, char *argv[]) {
     // buying the flat of 400.000 €.
     Act(m, "Kaufplan1");
     QWidget *purchase = Forms().PurchaseForm;
-    purchase->move(0, 0);
+    purchase->move(20, 20);
     Pick(purchase, "LandBox", 9); // Nordrhein-Westfalen
     Set(purchase, "EquityEdit", QStringLiteral("90.000"));
     Set(purchase, "AreaEdit", QStringLiteral("120"));
