@@ -89,6 +89,18 @@ MainLoanSource &MainLoan() {
     return *Forms().MainForm;
 }
 
+LoanStartSource &LoanStart() {
+    return *Forms().DatForm;
+}
+
+ScheduleTable &TableWindow() {
+    return *Forms().TableForm;
+}
+
+HelpWindow &Help() {
+    return *Forms().MemoForm;
+}
+
 MainLoanIntake &MainIntake() {
     return *Forms().MainForm;
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 class QWidget;
+class HelpWindow;
+class ScheduleTable;
 class MainLoanSource;
+class LoanStartSource;
 class MainLoanIntake;
 class MixPartIntake;
 class OfferAmountIntake;
@@ -71,6 +74,12 @@ struct FormRegistry {
 FormRegistry &Forms();
 // The main window's loan, for the windows that build on it.
 MainLoanSource &MainLoan();
+// The start date of calendar labels, from the start-date dialog.
+LoanStartSource &LoanStart();
+// The table window, for the windows whose schedules it shows.
+ScheduleTable &TableWindow();
+// The help window, for the windows with a help command of their own.
+HelpWindow &Help();
 // The intakes of the windows that take values from others, each window made when first used.
 MainLoanIntake &MainIntake();
 MixPartIntake &MixIntake();

@@ -40,7 +40,7 @@ class QtDesktop final : public Desktop {
             box.setIcon(QMessageBox::NoIcon);
             break;
         }
-        QPushButton *ok = box.addButton(QMessageBox::Ok);
+        QPushButton *ok = box.addButton(request.yesNo ? QMessageBox::Yes : QMessageBox::Ok);
         box.setDefaultButton(ok);
         if (request.yesNo) {
             ok->setText(QStringLiteral("Ja"));

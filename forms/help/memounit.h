@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/kit/helpwindow.h"
 #include "platform/form.h"
 #include "ui_memounit.h"
 
@@ -8,11 +9,13 @@
 class QAction;
 
 // The help window with the program description; hidden, never destroyed, when closed.
-class TMemoForm : public platform::Form<QMainWindow>, public Ui::TMemoForm {
+class TMemoForm : public platform::Form<QMainWindow>, public Ui::TMemoForm, public HelpWindow {
     Q_OBJECT
   public:
     explicit TMemoForm(QWidget *parent = nullptr);
     ~TMemoForm() override;
+
+    void ShowHelp() override { Show(); }
 
     void Schrift1Click();
     void Beenden1Click();

@@ -26,6 +26,8 @@ class MainLoanSource { // implemented by TMainForm
     virtual TimeColumn ScheduleTimeColumn() const = 0;
     // The window that windows are centred over.
     virtual const QWidget *MainWindow() const = 0;
+    // The amounts shown, rewritten in the separator format now set; the results stay valid.
+    virtual void RewriteAmounts() = 0;
 
   protected:
     ~MainLoanSource() = default;

@@ -1,7 +1,7 @@
 #include "forms/kit/producerdialog.h"
 
+#include "forms/kit/scheduletable.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/guard.h"
 
 #include <QAbstractButton>
@@ -15,13 +15,8 @@ ProducerDialog::~ProducerDialog() {
 
 void ProducerDialog::CloseButtonClick() {
     hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->hide();
-}
-
-void ProducerDialog::ShowSchedule(ScheduleView view) {
-    view.producer = this;
-    Forms().TableForm->Fill(std::move(view));
+    ScheduleTable &table = TableWindow();
+    if (table.ShownProducer() == this) table.HideTable();
 }
 
 bool ProducerDialog::CancelKey() {

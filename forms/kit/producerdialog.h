@@ -21,8 +21,6 @@ class ProducerDialog : public platform::Form<QDialog>, public ScheduleProducer {
     // "Schließen", Esc and the close box: the window goes, and with it the table window
     // when that shows this window's schedule.
     void CloseButtonClick();
-    // The table window shows this window's schedule.
-    void ShowSchedule(ScheduleView view);
 
   protected:
     bool CancelKey() override;

@@ -41,12 +41,12 @@ void TDatForm::ShowMonthAndYear(const QDate &day) {
     ComboBox2->setEditText(QString::number(day.year()));
 }
 
-std::int32_t TDatForm::StartMonth() const {
-    return tilgora::ParseWholeNumber(ToStd(ComboBox1->currentText()));
+std::int32_t TDatForm::Month() const {
+    return tilgora::ParseWholeNumber(ToStd(MonthText()));
 }
 
-std::int32_t TDatForm::StartYear() const {
-    return tilgora::ParseWholeNumber(ToStd(ComboBox2->currentText()));
+std::int32_t TDatForm::Year() const {
+    return tilgora::ParseWholeNumber(ToStd(YearText()));
 }
 
 void TDatForm::FormActivate() {
@@ -62,7 +62,7 @@ void TDatForm::OKButtonClick() {
     const QDate today = platform::desktop().Today();
     // An out-of-range entry is replaced by the current one and the dialog stays open.
     if (!ComboBox2->currentText().isEmpty()) {
-        const int year = StartYear();
+        const int year = Year();
         if (year > today.year() + 30 || year < 1980) {
             ComboBox2->setEditText(QString::number(today.year()));
             return;
@@ -71,7 +71,7 @@ void TDatForm::OKButtonClick() {
         ComboBox2->setFocus();
     }
     if (!ComboBox1->currentText().isEmpty()) {
-        const int month = StartMonth();
+        const int month = Month();
         if (month < 1 || month > 12) {
             ComboBox1->setEditText(platform::ToQ(tilgora::TwoDigits(today.month())));
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/kit/loanstart.h"
 #include "platform/form.h"
 #include "ui_datunit.h"
 
@@ -7,9 +8,9 @@
 #include <QDialog>
 #include <cstdint>
 
-// Start month and year of calendar labels; the schedules read ComboBox1 (month)
-// and ComboBox2 (year) whenever they are built.
-class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
+// Start month and year of calendar labels in ComboBox1 (month) and ComboBox2 (year); the
+// schedules read them whenever they are built.
+class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm, public LoanStartSource {
     Q_OBJECT
   public:
     explicit TDatForm(QWidget *parent = nullptr);
@@ -17,13 +18,13 @@ class TDatForm : public platform::Form<QDialog>, public Ui::TDatForm {
     // and shows the month and year of that day, as if it had been made at start.
     static void NoteStartDay();
 
-    // The start month and year as entered; a text that is no whole number throws.
-    std::int32_t StartMonth() const;
-    std::int32_t StartYear() const;
-    // The texts of an imported start date, taken as they are.
-    void SetStartDate(const QString &month, const QString &year) {
-        ComboBox2->setEditText(year);
-        ComboBox1->setEditText(month);
+    QString MonthText() const override { return ComboBox1->currentText(); }
+    QString YearText() const override { return ComboBox2->currentText(); }
+    std::int32_t Month() const override;
+    std::int32_t Year() const override;
+    void SetStartDate(const QString &monthText, const QString &yearText) override {
+        ComboBox2->setEditText(yearText);
+        ComboBox1->setEditText(monthText);
     }
 
     void OKButtonClick();

@@ -19,6 +19,7 @@
 #include "forms/kit/marker.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/main/datunit.h"
 #include "forms/main/opunit.h"
@@ -27,7 +28,6 @@
 #include "forms/phases/zbunit.h"
 #include "forms/purchase/purchaseunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "forms/special/planunit.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
@@ -633,8 +633,7 @@ void TMainForm::TableButtonClick() {
     const CheckedInputs checked = CheckInFieldOrder(Inputs(), AmountRule::ByOption, true);
     if (checked.fault != InputFault::None) return;
 
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleMarker_.SetCurrent();
     const TimeColumn time = ScheduleTimeColumn();
     MainScheduleInput in;
@@ -646,19 +645,19 @@ void TMainForm::TableButtonClick() {
     in.labels = time.labels;
     Schedule schedule = MainSchedule(in);
     if (CurrentMode() == MainMode::TermQuery) schedule.fixedMonths = QueriedMonths();
-    table->Fill({.caption = QStringLiteral("Tilgungsverlauf"),
-                 .marker = QStringLiteral("Main"),
-                 .timeHeader = time.header,
-                 .schedule = std::make_shared<const Schedule>(std::move(schedule)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands});
+    table.Fill({.caption = QStringLiteral("Tilgungsverlauf"),
+                .marker = QStringLiteral("Main"),
+                .timeHeader = time.header,
+                .schedule = std::make_shared<const Schedule>(std::move(schedule)),
+                .producer = this,
+                .thousands = AppSettings().thousands});
 }
 
 TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
     TimeColumn time;
     if (Menu1mTbeginn->isChecked()) {
-        time.startMonth = Forms().DatForm->StartMonth();
-        time.startYear = Forms().DatForm->StartYear();
+        time.startMonth = LoanStart().Month();
+        time.startYear = LoanStart().Year();
     }
     const bool elapsed = Menu1oTbeginn->isChecked();
     time.labels = !elapsed      ? LabelKind::Calendar

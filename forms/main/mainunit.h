@@ -45,7 +45,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     QString ProgramDirectory() const { return programDirectory_; }
 
     // The amounts shown, rewritten in the separator format now set; the results stay valid.
-    void RewriteAmounts();
+    void RewriteAmounts() override;
 
     void TakeLoan(const QString &amount, const QString &rate, const QString &repayment) override;
 

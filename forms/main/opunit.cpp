@@ -1,7 +1,7 @@
 #include "forms/main/opunit.h"
 
+#include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
-#include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "platform/radio.h"
 
@@ -42,7 +42,7 @@ void TOpForm::CancelButtonClick() {
 
 void TOpForm::OKButtonClick() {
     ChangeSettings([on = CheckBox1->isChecked()](Settings &s) { s.thousands = on; });
-    Forms().MainForm->RewriteAmounts();
+    MainLoan().RewriteAmounts();
     ApplyTimePreference();
     accept();
 }

@@ -6,9 +6,9 @@
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 
@@ -311,16 +311,15 @@ void TMixForm::TableButtonClick() {
     const MainLoanSource &m = MainLoan();
     const MainLoanSource::TimeColumn time = m.ScheduleTimeColumn();
     const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleCurrent_ = true;
-    table->Fill({.caption = QStringLiteral("Tilgungsverlauf der Gesamtfinanzierung"),
-                 .marker = kMarker,
-                 .timeHeader = time.header,
-                 .schedule = std::make_shared<const Schedule>(MixSchedule(
-                     c.parts, c.result, texts, time.labels, time.startMonth, time.startYear)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands});
+    table.Fill({.caption = QStringLiteral("Tilgungsverlauf der Gesamtfinanzierung"),
+                .marker = kMarker,
+                .timeHeader = time.header,
+                .schedule = std::make_shared<const Schedule>(MixSchedule(
+                    c.parts, c.result, texts, time.labels, time.startMonth, time.startYear)),
+                .producer = this,
+                .thousands = AppSettings().thousands});
 }
 
 std::string TMixForm::SummaryText() const {

@@ -7,9 +7,9 @@
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 
@@ -301,12 +301,12 @@ void TOfferForm::TableButtonClick() {
                                                              time.startMonth, time.startYear));
     const std::vector<std::string> names = Names(c.offers);
     schedule->appendix.push_back(OfferTable(c.comparison, names));
-    Forms().TableForm->Fill({.caption = ToQ("Tilgungsverlauf: " + names[c.shown]),
-                             .marker = kMarker,
-                             .timeHeader = time.header,
-                             .schedule = std::move(schedule),
-                             .producer = this,
-                             .thousands = AppSettings().thousands});
+    TableWindow().Fill({.caption = ToQ("Tilgungsverlauf: " + names[c.shown]),
+                        .marker = kMarker,
+                        .timeHeader = time.header,
+                        .schedule = std::move(schedule),
+                        .producer = this,
+                        .thousands = AppSettings().thousands});
 }
 
 std::string TOfferForm::SummaryText() const {

@@ -11,13 +11,12 @@
 #include "core/summary.h"
 #include "files/phasefile.h"
 #include "files/textfile.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
-#include "forms/main/mainunit.h"
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
 #include "platform/radio.h"
@@ -215,7 +214,7 @@ std::string TZBForm::SummaryText() const {
         f.rate[n] = ToStd(RateField(k)->text());
         f.repayment[n] = ToStd(RepaymentField(k)->text());
         f.remaining[n] = ToStd(RemainingField(k)->text());
-        f.special[n] = ToStd(zus->AmountField(k)->text());
+        f.special[n] = ToStd(zus->AmountText(k));
     }
     f.startAmounts = {ToStd(Edit52->text()), ToStd(Edit53->text()), ToStd(Edit54->text())};
     f.termCaption = ToStd(Label12->text());
@@ -277,21 +276,8 @@ void TZBForm::CalcPhases() {
         if (Filled(term) &&
             !PhaseTermMonths(ParseWholeNumber(ToStd(term->text())), ZBMonate, phase.months))
             term->Clear();
-        TEdit *amount = dialog->AmountField(n);
-        double &special = SotiBetrag[std::size_t(n)];
-        if (!Filled(amount)) {
-            special = 0;
-            amount->Clear();
-        } else {
-            special = StoredNumber(amount);
-            if (AmountBeyondBound(special)) {
-                special = 0;
-                amount->Clear();
-            } else {
-                amount->SetText(ToQ(FormatPlainAmount(special)));
-            }
-        }
-        setup.special[std::size_t(n)] = special;
+        SotiBetrag[std::size_t(n)] = dialog->TakeAmount(n);
+        setup.special[std::size_t(n)] = SotiBetrag[std::size_t(n)];
         phase.given = Filled(rate) && Filled(repayment) && Filled(term);
     }
     ClearResults();
@@ -301,8 +287,7 @@ void TZBForm::CalcPhases() {
     calcMarker_.SetCurrent();
     setup.mode = ModeOf(dialog);
     setup.dateMode = AppSettings().calendarLabels;
-    if (setup.mode == SpecialMode::Yearly && setup.dateMode)
-        setup.startMonth = Forms().DatForm->StartMonth();
+    if (setup.mode == SpecialMode::Yearly && setup.dateMode) setup.startMonth = LoanStart().Month();
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
     for (int n = 1; n < 4; ++n)
         setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
@@ -354,14 +339,13 @@ void TZBForm::TableButtonClick() {
             return;
     }
 
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleMarker_.SetCurrent();
     const bool dateMode = AppSettings().calendarLabels;
     std::int32_t month = 1, year = 0;
     if (dateMode) {
-        month = Forms().DatForm->StartMonth();
-        year = Forms().DatForm->StartYear();
+        month = LoanStart().Month();
+        year = LoanStart().Year();
     }
     for (int n = 0; n < 4; ++n) {
         schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
@@ -390,23 +374,17 @@ void TZBForm::TableButtonClick() {
     const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
                            : ZBMonate ? QStringLiteral("Monate")
                                       : QStringLiteral("Mo - Jahre");
-    table->Fill({.caption = caption,
-                 .marker = QStringLiteral("ZB"),
-                 .timeHeader = header,
-                 .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands});
+    table.Fill({.caption = caption,
+                .marker = QStringLiteral("ZB"),
+                .timeHeader = header,
+                .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
+                .producer = this,
+                .thousands = AppSettings().thousands});
 }
 
 void TZBForm::ZusButtonClick() {
     TZusForm *dialog = Forms().ZusForm;
-    bool entered = false;
-    for (int n = 0; n < 4; ++n) {
-        TEdit *amount = dialog->AmountField(n);
-        if (Filled(amount) && StoredNumber(amount) == 0) amount->Clear();
-        entered = entered || Filled(amount);
-    }
-    SetSpecialsEntered(entered);
+    SetSpecialsEntered(dialog->DropZeroAmounts());
     platform::CentreOver(dialog, this);
     platform::desktop().RunModal(dialog);
     FocusAmountIfEmpty();
@@ -482,8 +460,8 @@ void TZBForm::Edit_AnfangsbetragClick() {
 
 void TZBForm::CloseButtonClick() {
     hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->close();
+    ScheduleTable &table = TableWindow();
+    if (table.ShownProducer() == this) table.CloseTable();
 }
 
 namespace {
@@ -499,12 +477,12 @@ void TZBForm::ExportButtonClick() {
     }
     for (TEdit *needed : {Edit10, Edit11, Edit12})
         if (!Filled(needed)) return;
-    const TDatForm *dates = Forms().DatForm;
+    const LoanStartSource &dates = LoanStart();
     const TZusForm *dialog = Forms().ZusForm;
     files::PhaseFileRecord record;
     if (AppSettings().calendarLabels) {
-        record.startYear = dates->ComboBox2->currentText();
-        record.startMonth = dates->ComboBox1->currentText();
+        record.startYear = dates.YearText();
+        record.startMonth = dates.MonthText();
     }
     record.amount = Edit1->text();
     for (int n = 0; n < 4; ++n)
@@ -514,7 +492,7 @@ void TZBForm::ExportButtonClick() {
     record.special = dialog->Mode() == 0 ? files::PhaseFileRecord::Special::Yearly
                                          : files::PhaseFileRecord::Special::EndOfTerm;
     for (int n = 0; n < 4; ++n)
-        record.specials[std::size_t(n)] = dialog->AmountField(n)->text();
+        record.specials[std::size_t(n)] = dialog->AmountText(n);
     const std::optional<QString> line = files::PhaseFileLine(record);
     if (!line) {
         // The file has no quoting: such a field would shift every field after it.
@@ -555,7 +533,7 @@ void TZBForm::ImportButtonClick() {
         }
         ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {
-            Forms().DatForm->SetStartDate(r.startMonth, r.startYear);
+            LoanStart().SetStartDate(r.startMonth, r.startYear);
         }
         Edit1->SetText(r.amount);
         for (int n = 0; n < 4; ++n) {
@@ -579,7 +557,7 @@ void TZBForm::ImportButtonClick() {
         bool allEmpty = true;
         for (int n = 0; n < 4; ++n) {
             const QString &amount = r.specials[std::size_t(n)];
-            dialog->AmountField(n)->SetText(amount);
+            dialog->SetAmountText(n, amount);
             allEmpty = allEmpty && amount.isEmpty();
         }
         bool allZero = true;

@@ -2,6 +2,7 @@
 
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "forms/kit/fields.h"
 #include "forms/phases/zbunit.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
@@ -38,6 +39,31 @@ platform::TEdit *TZusForm::AmountField(int n) const {
 void TZusForm::ClearAmounts() {
     for (int n = 0; n < 4; ++n)
         AmountField(n)->Clear();
+}
+
+double TZusForm::TakeAmount(int n) {
+    platform::TEdit *field = AmountField(n);
+    if (field->text().isEmpty()) {
+        field->Clear();
+        return 0;
+    }
+    const double amount = StoredNumber(field);
+    if (AmountBeyondBound(amount)) {
+        field->Clear();
+        return 0;
+    }
+    field->SetText(ToQ(FormatPlainAmount(amount)));
+    return amount;
+}
+
+bool TZusForm::DropZeroAmounts() {
+    bool entered = false;
+    for (int n = 0; n < 4; ++n) {
+        platform::TEdit *field = AmountField(n);
+        if (!field->text().isEmpty() && StoredNumber(field) == 0) field->Clear();
+        entered = entered || !field->text().isEmpty();
+    }
+    return entered;
 }
 
 void TZusForm::FormActivate() {

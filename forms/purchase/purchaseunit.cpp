@@ -10,6 +10,7 @@
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
@@ -309,12 +310,12 @@ void TPurchaseForm::TableButtonClick() {
     schedule.appendix.push_back(
         {"Mieten oder kaufen", t.grid.header, t.grid.rows, "Mieten oder kaufen"});
     scheduleCurrent_ = true;
-    ShowSchedule({.caption = QStringLiteral("Tilgungsverlauf: Kaufplan"),
-                  .marker = QStringLiteral("KP"),
-                  .timeHeader = time.header,
-                  .schedule = std::make_shared<const Schedule>(std::move(schedule)),
-                  .producer = this,
-                  .thousands = thousands});
+    TableWindow().Fill({.caption = QStringLiteral("Tilgungsverlauf: Kaufplan"),
+                        .marker = QStringLiteral("KP"),
+                        .timeHeader = time.header,
+                        .schedule = std::make_shared<const Schedule>(std::move(schedule)),
+                        .producer = this,
+                        .thousands = thousands});
 }
 
 std::string TPurchaseForm::SummaryText() const {

@@ -8,9 +8,9 @@
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduleproducer.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/guard.h"
 #include "platform/menu.h"
@@ -119,10 +119,11 @@ void TOverviewForm::ConnectHandlers() {
     On(Schliessen1, &QAction::triggered, this, [this] { hide(); });
     // The table window offers the overview in its own menu; the overview connects itself,
     // so that the table window needs to know nothing of it.
-    if (TTableForm *table = Forms().TableForm) {
-        On(table->Uebersicht1, &QAction::triggered, this, [this] { Show(); });
-        connect(table, &TTableForm::Filled, this,
-                [this](const ScheduleView &view) { platform::Guard([&] { TableFilled(view); }); });
+    if (Forms().TableForm.get()) {
+        TableWindow().OnOverviewCommand(this, [this] { Show(); });
+        TableWindow().OnFilled(this, [this](const ScheduleView &view) {
+            platform::Guard([&] { TableFilled(view); });
+        });
     }
 }
 

@@ -4,7 +4,7 @@
 #include "core/numbers.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
-#include "forms/help/memounit.h"
+#include "forms/kit/helpwindow.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
@@ -150,6 +150,15 @@ void TTableForm::Fill(ScheduleView view) {
     emit Filled(view_);
 }
 
+void TTableForm::OnOverviewCommand(QObject *context, std::function<void()> open) {
+    platform::On(Uebersicht1, &QAction::triggered, context, [open = std::move(open)] { open(); });
+}
+
+void TTableForm::OnFilled(QObject *context, std::function<void(const ScheduleView &)> filled) {
+    connect(this, &TTableForm::Filled, context,
+            [filled = std::move(filled)](const ScheduleView &view) { filled(view); });
+}
+
 files::TableTextWriter TTableForm::ShownText(char separator) const {
     return files::ScheduleText(*view_.schedule, view_.timeHeader, view_.thousands, separator);
 }
@@ -195,7 +204,7 @@ void TTableForm::Unten1Click() {
 }
 
 void TTableForm::Hilfe1Click() {
-    Forms().MemoForm->Show();
+    Help().ShowHelp();
 }
 
 void TTableForm::FormCloseClick() {

@@ -3,6 +3,7 @@
 #include "core/schedulerow.h"
 #include "files/tabletext.h"
 #include "forms/kit/scheduleproducer.h"
+#include "forms/kit/scheduletable.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "ui_tableunit.h"
@@ -10,7 +11,7 @@
 #include <QMainWindow>
 
 // The one window that shows every schedule. Its producers fill it; it computes nothing.
-class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
+class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm, public ScheduleTable {
     Q_OBJECT
   public:
     explicit TTableForm(QWidget *parent = nullptr);
@@ -21,10 +22,14 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm {
     // window is shown (its activation writes the other headers), then the rows. The
     // window keeps the view, asks its producer whether it is still current and for the
     // summary, and passes the same view on with Filled.
-    void Fill(ScheduleView view);
+    void Fill(ScheduleView view) override;
     const ScheduleView &Shown() const { return view_; }
     const tilgora::Schedule &ShownSchedule() const { return *view_.schedule; }
-    const ScheduleProducer *ShownProducer() const { return view_.producer; }
+    const ScheduleProducer *ShownProducer() const override { return view_.producer; }
+    void HideTable() override { hide(); }
+    void CloseTable() override { close(); }
+    void OnOverviewCommand(QObject *context, std::function<void()> open) override;
+    void OnFilled(QObject *context, std::function<void(const ScheduleView &)> filled) override;
     // The time column's header and the separator option the schedule is shown with.
     const QString &ShownTimeHeader() const { return view_.timeHeader; }
     bool ShownThousands() const { return view_.thousands; }

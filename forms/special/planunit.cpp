@@ -6,13 +6,13 @@
 #include "core/messages.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -101,9 +101,8 @@ bool TPlanForm::DateMode() {
 }
 
 StartDate TPlanForm::StartOfLoan() {
-    const TDatForm *dates = Forms().DatForm;
-    return {ParseWholeNumber(ToStd(dates->ComboBox1->currentText())),
-            ParseWholeNumber(ToStd(dates->ComboBox2->currentText()))};
+    const LoanStartSource &dates = LoanStart();
+    return {dates.Month(), dates.Year()};
 }
 
 void TPlanForm::KindBoxChange() {
@@ -331,17 +330,16 @@ void TPlanForm::TableButtonClick() {
     if (!resultsCurrent_) CalcButtonClick();
     if (!resultsCurrent_ || !calculated_) return;
     const Calculated &c = *calculated_;
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleCurrent_ = true;
-    table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
-                 .marker = QStringLiteral("Plan"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
-                 .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
-                     c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands,
-                 .markBookedRows = true});
+    table.Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
+                .marker = QStringLiteral("Plan"),
+                .timeHeader = QStringLiteral("Monat - Jahr"),
+                .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
+                    c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
+                .producer = this,
+                .thousands = AppSettings().thousands,
+                .markBookedRows = true});
 }
 
 std::string TPlanForm::SummaryText() const {

@@ -10,11 +10,11 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/summary.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
+#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
 #include "forms/registry.h"
-#include "forms/schedule/tableunit.h"
 #include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -62,8 +62,8 @@ void TSotiErForm::ResultsWritten() {
 
 void TSotiErForm::CloseButtonClick() {
     hide();
-    TTableForm *table = Forms().TableForm;
-    if (table->ShownProducer() == this) table->hide();
+    ScheduleTable &table = TableWindow();
+    if (table.ShownProducer() == this) table.HideTable();
 }
 
 void TSotiErForm::CalcButtonClick() {
@@ -96,26 +96,25 @@ void TSotiErForm::TableButtonClick() {
     const ext repaymentRate = FieldNumber(Edit9);
     if (SumOutOfRange(rate, repaymentRate) || RepaymentOutOfRange(repaymentRate)) return;
 
-    TTableForm *table = Forms().TableForm;
-    table->StringGrid1->SetRowSelectOptions();
+    ScheduleTable &table = TableWindow();
     scheduleMarker_.SetCurrent();
 
     const bool dateMode = AppSettings().calendarLabels;
     std::int64_t year = 0;
     std::optional<std::int32_t> startMonth;
     if (dateMode) {
-        startMonth = Forms().DatForm->StartMonth();
-        year = Forms().DatForm->StartYear();
+        startMonth = LoanStart().Month();
+        year = LoanStart().Year();
     }
     const double r = double(FieldNumber(Edit8));
     const double t = double(FieldNumber(Edit9));
-    table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgung"),
-                 .marker = QStringLiteral("SoTi"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
-                 .schedule = std::make_shared<const Schedule>(
-                     SpecialRepaymentSchedule(A, r, t, S, startMonth, year)),
-                 .producer = this,
-                 .thousands = AppSettings().thousands});
+    table.Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgung"),
+                .marker = QStringLiteral("SoTi"),
+                .timeHeader = QStringLiteral("Monat - Jahr"),
+                .schedule = std::make_shared<const Schedule>(
+                    SpecialRepaymentSchedule(A, r, t, S, startMonth, year)),
+                .producer = this,
+                .thousands = AppSettings().thousands});
 }
 
 bool TSotiErForm::ScheduleCurrent() const {

@@ -5,9 +5,9 @@
 #include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
-#include "forms/main/datunit.h"
 #include "forms/registry.h"
 #include "forms/special/sotierunit.h"
 #include "platform/text.h"
@@ -81,7 +81,7 @@ std::int32_t TSotiForm::TermLimit() {
 void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,
                                      std::int32_t termYears) {
     std::optional<std::int32_t> startMonth;
-    if (AppSettings().calendarLabels) startMonth = Forms().DatForm->StartMonth();
+    if (AppSettings().calendarLabels) startMonth = LoanStart().Month();
     const SpecialRepaymentResult result =
         tilgora::CalcSpecialRepayment(amount, rate, repayment, special, termYears, startMonth);
     Forms().SotiErForm->ShowResults(amount, rate, repayment, special, result);

@@ -4,6 +4,7 @@
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/registry.h"
+#include "platform/form.h"
 
 #include <QtTest>
 
@@ -67,7 +68,9 @@ class IntakesTest : public QObject {
         TMainForm *m = app.main();
         m->SetMode(startMode);
         Forms().MixForm->Show();
+        QCOMPARE(platform::LastActiveWindow(), Forms().MixForm.get());
         MainIntake().TakeLoan(QStringLiteral("100000"), QStringLiteral("5"), QStringLiteral("1"));
+        QCOMPARE(platform::LastActiveWindow(), m);
         QCOMPARE(m->Mode(), 0);
         QCOMPARE(MainResults(m), typed);
         QCOMPARE(m->Edit5->text(), QStringLiteral("500,00"));

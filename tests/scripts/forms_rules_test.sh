@@ -11,7 +11,6 @@
 set -euo pipefail
 src=${1:-$(dirname "$0")/../..}
 forms=${FORMS_ROOT:-$src/forms}
-pending=${FORMS_PENDING:-$src/tests/scripts/forms_rules_pending.txt}
 
 found=$(mktemp)
 trap 'rm -f "$found"' EXIT
@@ -78,23 +77,10 @@ while IFS= read -r -d '' file; do
     done < <(grep -noE '[A-Za-z_0-9]+(\(\)\.[A-Za-z_0-9]+)?->[A-Z][A-Za-z_0-9]*' "$file" || true)
 done < <(find "$forms" -name '*.cpp' -print0 | sort -z)
 
-# Violations that are still being removed are listed, and the list only shrinks.
-status=0
 sort -u "$found" -o "$found"
-known=$(mktemp)
-trap 'rm -f "$found" "$known"' EXIT
-if [[ -f $pending ]]; then grep -v '^#' "$pending" | sed '/^$/d' | sort -u >"$known"; fi
-new=$(comm -23 "$found" "$known")
-gone=$(comm -13 "$found" "$known")
-if [[ -n $new ]]; then
+if [[ -s $found ]]; then
     echo "FAIL: forms rules violated:" >&2
-    echo "$new" >&2
-    status=1
+    cat "$found" >&2
+    exit 1
 fi
-if [[ -n $gone ]]; then
-    echo "FAIL: listed in $(basename "$pending") but no longer found; remove:" >&2
-    echo "$gone" >&2
-    status=1
-fi
-((status == 0)) && echo "Forms rules: $(find "$forms" -name '*.cpp' -o -name '*.h' | wc -l) files checked"
-exit $status
+echo "Forms rules: $(find "$forms" -name '*.cpp' -o -name '*.h' | wc -l) files checked"
