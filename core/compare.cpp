@@ -84,20 +84,35 @@ std::vector<ComparisonRow> CalcComparison(double amount, double rate, double tmi
     return rows;
 }
 
-std::array<std::string, 6> ComparisonCells(const ComparisonRow &row, double amount, double rate,
-                                           bool thousandsOption) {
-    std::array<std::string, 6> cells;
-    cells[0] = FormatAmount(amount, thousandsOption);
-    cells[1] = GeneralNumberText(rate) + " %";
-    cells[2] = GeneralNumberText(CentRound(row.repaymentRate)) + " %";
-    cells[3] = FormatAmount(CentRound(row.instalment), thousandsOption);
+namespace {
+
+template <std::size_t N>
+std::array<std::string, N> Texts(const std::array<Cell, N> &cells, bool thousandsOption) {
+    std::array<std::string, N> texts;
+    for (std::size_t k = 0; k < N; ++k)
+        texts[k] = CellText(cells[k], thousandsOption);
+    return texts;
+}
+
+} // namespace
+
+std::array<Cell, 6> ComparisonRowCells(const ComparisonRow &row, double amount, double rate) {
+    std::array<Cell, 6> cells;
+    cells[0] = Cell::Amount(amount);
+    cells[1] = Cell::Percent(rate, -1);
+    cells[2] = Cell::Percent(CentRound(row.repaymentRate), -1);
+    cells[3] = Cell::Amount(CentRound(row.instalment));
     if (row.paidOff) {
         cells[4] =
             ComparisonTermText(row.years, std::int64_t(row.months) - 12 * std::int64_t(row.years));
-        cells[5] = FormatAmount(CentRound(ext(row.months) * row.instalment - amount + row.balance),
-                                thousandsOption);
+        cells[5] = Cell::Amount(CentRound(ext(row.months) * row.instalment - amount + row.balance));
     }
     return cells;
+}
+
+std::array<std::string, 6> ComparisonCells(const ComparisonRow &row, double amount, double rate,
+                                           bool thousandsOption) {
+    return Texts(ComparisonRowCells(row, amount, rate), thousandsOption);
 }
 
 double SettlementInstalment(double amount, double rate, double repayment, std::int32_t k) {
@@ -165,28 +180,42 @@ SettlementRun QuerySettlement(double amount, double rate, double repayment, std:
     return run;
 }
 
-std::array<std::string, 6> SettlementCells(const SettlementRun &run, double amount, bool query,
-                                           bool thousandsOption) {
-    std::array<std::string, 6> cells;
+std::array<Cell, 6> SettlementRowCells(const SettlementRun &run, double amount, bool query) {
+    std::array<Cell, 6> cells;
     const std::int32_t k = run.periodsPerYear;
     const ext A = run.instalment;
-    cells[0] = FormatAmount(CentRound(A), thousandsOption);
+    cells[0] = Cell::Amount(CentRound(A));
     // The monthly equivalent: 100 * A divided by the months of a period.
-    cells[1] = FormatAmount(ext(Round(100.0L * A / (12 / k))) / 100.0L, thousandsOption);
+    cells[1] = Cell::Money(Round(100.0L * A / (12 / k)));
     if (!query && !run.paidOff) return cells;
     const std::int64_t rest = std::int64_t(run.periods) - std::int64_t(k) * run.years;
     cells[2] = ComparisonTermText(run.years, rest * (12 / k));
     if (query) {
-        cells[3] = FormatAmount(CentRound(run.interestSum), thousandsOption);
-        cells[4] = FormatAmount(CentRound(run.repaymentSum), thousandsOption);
-        cells[5] = FormatAmount(CentRound(run.balance), thousandsOption);
+        cells[3] = Cell::Amount(CentRound(run.interestSum));
+        cells[4] = Cell::Amount(CentRound(run.repaymentSum));
+        cells[5] = Cell::Amount(CentRound(run.balance));
     } else {
-        cells[3] =
-            FormatAmount(CentRound(ext(run.periods) * A - amount + run.balance), thousandsOption);
-        cells[4] = FormatAmount(CentRound(amount), thousandsOption);
-        cells[5] = "0,00"; // fixed text, whatever the option and the locale
+        cells[3] = Cell::Amount(CentRound(ext(run.periods) * A - amount + run.balance));
+        cells[4] = Cell::Amount(CentRound(amount));
+        cells[5] = Cell::Money(0);
     }
     return cells;
+}
+
+std::array<std::string, 6> SettlementCells(const SettlementRun &run, double amount, bool query,
+                                           bool thousandsOption) {
+    return Texts(SettlementRowCells(run, amount, query), thousandsOption);
+}
+
+Cell TypedRateCell(const std::string &typed) {
+    const std::size_t comma = typed.find(CurrentNumberFormat().decimal);
+    const int decimals = comma == std::string::npos ? 0 : int(typed.size() - comma - 1);
+    try {
+        const Cell cell = Cell::Percent(ParseNumber(typed), decimals);
+        if (CellText(cell, false) == typed + " %") return cell;
+    } catch (const ConversionError &) {
+    }
+    return Cell(typed + " %");
 }
 
 } // namespace tilgora

@@ -4,6 +4,8 @@
 
 #include "core/numbers.h"
 
+#include "core/schedulerow.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +50,8 @@ std::vector<ComparisonRow> CalcComparison(double amount, double rate, double tmi
 // leaves the term and the interest sum empty.
 std::array<std::string, 6> ComparisonCells(const ComparisonRow &row, double amount, double rate,
                                            bool thousandsOption);
+// The same cells typed.
+std::array<Cell, 6> ComparisonRowCells(const ComparisonRow &row, double amount, double rate);
 
 // One interest settlement variant: k periods a year.
 struct SettlementRun {
@@ -74,5 +78,11 @@ SettlementRun QuerySettlement(double amount, double rate, double repayment, std:
 // Texts of columns 4 to 9 of a settlement row.
 std::array<std::string, 6> SettlementCells(const SettlementRun &run, double amount, bool query,
                                            bool thousandsOption);
+// The same cells typed.
+std::array<Cell, 6> SettlementRowCells(const SettlementRun &run, double amount, bool query);
+
+// A rate as typed, followed by " %": a percentage where its text is a plain number that
+// shows as typed, else the text.
+Cell TypedRateCell(const std::string &typed);
 
 } // namespace tilgora

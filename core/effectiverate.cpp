@@ -96,15 +96,20 @@ std::string EffectiveRateText(const std::vector<RatePeriod> &periods) {
     return text;
 }
 
-std::string ScheduleRateText(const Schedule &schedule) {
+std::vector<RatePeriod> ScheduleRates(const Schedule &schedule) {
     if (schedule.rows.empty()) return {};
     if (schedule.effectiveRate) {
         RatePeriod given;
         given.last = schedule.rows.size() - 1;
         given.rate = schedule.effectiveRate;
-        return EffectiveRateText({given});
+        return {given};
     }
-    return EffectiveRateText(EffectiveRates(schedule, schedule.fixedMonths));
+    return EffectiveRates(schedule, schedule.fixedMonths);
+}
+
+std::string ScheduleRateText(const Schedule &schedule) {
+    if (schedule.rows.empty()) return {};
+    return EffectiveRateText(ScheduleRates(schedule));
 }
 
 } // namespace tilgora

@@ -33,6 +33,10 @@ std::vector<RatePeriod> EffectiveRates(const Schedule &schedule, std::size_t fix
 // ("Effektiver Jahreszins – Laufzeit 1: 4,07 %, Laufzeit 2: …").
 std::string EffectiveRateText(const std::vector<RatePeriod> &periods);
 
+// The rates the overview shows for a schedule: the one its producer gave, or those of its
+// rows; none without rows.
+std::vector<RatePeriod> ScheduleRates(const Schedule &schedule);
+
 // The text for a schedule: the rate its producer gave, or the rates of its rows; empty
 // without rows.
 std::string ScheduleRateText(const Schedule &schedule);

@@ -112,6 +112,7 @@ class QtDesktop final : public Desktop {
     }
 
     QDate Today() override { return QDate::currentDate(); }
+    QDateTime Now() override { return QDateTime::currentDateTime(); }
 
     QSize ScreenSize() override {
         QScreen *screen = QGuiApplication::primaryScreen();

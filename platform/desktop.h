@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -63,6 +64,8 @@ class Desktop {
     virtual QString ClipboardText() = 0;
     virtual void OpenDocument(const QString &path) = 0;
     virtual QDate Today() = 0;
+    // The clock Today() reads, with the time of day.
+    virtual QDateTime Now() = 0;
     virtual QSize ScreenSize() = 0;
 };
 

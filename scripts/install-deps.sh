@@ -6,6 +6,7 @@ packages=(
   libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
   qt6-charts-dev libqt6opengl6-dev poppler-utils openbox clang-format lintian ccache locales
+  libxlsxwriter-dev zlib1g-dev libminizip-dev pkgconf python3-openpyxl
 )
 missing=()
 for p in "${packages[@]}"; do

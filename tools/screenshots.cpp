@@ -188,6 +188,9 @@ int main(int argc, char *argv[]) {
     overview->move(60, 20);
     if (tabs) tabs->setCurrentIndex(0);
     Shot(overview, QStringLiteral("mix-overview"));
+    // Its workbook, opened in a spreadsheet program by scripts/screenshots.sh.
+    fixture.desktop.saveAnswers.push_back(QDir(outDir).filePath(QStringLiteral("workbook.xlsx")));
+    Act(overview, "XlsxExport2");
     overview->hide();
     table->hide();
     mix->hide();

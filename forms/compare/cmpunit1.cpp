@@ -6,9 +6,11 @@
 
 #include "core/compare.h"
 #include "core/limits.h"
+#include "files/scheduleworkbook.h"
 #include "forms/compare/filterunit.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/workbookexport.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -36,6 +38,7 @@ TCmpForm1::TCmpForm1(QWidget *parent)
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });
     On(Filter1, &QAction::triggered, this, [this] { Filter1Click(); });
     On(FormClose, &QAction::triggered, this, [this] { FormCloseClick(); });
+    On(XlsxExport3, &QAction::triggered, this, [this] { XlsxExport3Click(); });
     platform::AttachPopup(PopupMenu1, {this, StringGrid1});
     FormCreate();
 }
@@ -124,7 +127,14 @@ void TCmpForm1::FormCloseClick() {
     close();
 }
 
+void TCmpForm1::XlsxExport3Click() {
+    ExportWorkbook({files::GridSheet("Tilgungsvergleich",
+                                     {std::begin(kHeaders), std::end(kHeaders)}, rows_, false)},
+                   windowTitle(), AppSettings().thousands);
+}
+
 void TCmpForm1::ClearGrid() {
+    rows_.clear();
     StringGrid1->BeginUpdate();
     for (int row = 1; row < StringGrid1->RowCount(); ++row)
         for (int c = 0; c < StringGrid1->ColCount(); ++c)
@@ -152,9 +162,10 @@ void TCmpForm1::CalcComparison() {
     int row = 0;
     for (const ComparisonRow &result : results) {
         ++row;
-        const auto cells = ComparisonCells(result, P, r, sep);
+        const auto cells = ComparisonRowCells(result, P, r);
         for (int c = 0; c < 6; ++c)
-            StringGrid1->SetCell(c, row, ToQ(cells[c]));
+            StringGrid1->SetCell(c, row, ToQ(CellText(cells[std::size_t(c)], sep)));
+        rows_.emplace_back(cells.begin(), cells.end());
     }
     StringGrid1->EndUpdate();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/schedulerow.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "ui_cmpunit1.h"
 
 #include <QDialog>
 #include <cstdint>
+#include <vector>
 
 // Complete calculations over a range of repayment rates. Recomputes when it is
 // activated with its marker Label1 set to "NeuRechn1".
@@ -22,6 +24,7 @@ class TCmpForm1 : public platform::Form<QDialog>, public Ui::TCmpForm1 {
     void Neuberechnen1Click();
     void Filter1Click();
     void FormCloseClick();
+    void XlsxExport3Click();
 
   protected:
     void FormActivate() override;
@@ -29,6 +32,8 @@ class TCmpForm1 : public platform::Form<QDialog>, public Ui::TCmpForm1 {
 
   private:
     bool recalculate_ = false;
+    // The rows shown below the header, as computed.
+    std::vector<std::vector<tilgora::Cell>> rows_;
     void FormCreate();
     void FormDestroy();
     void ResetFilterDefaults();

@@ -6,8 +6,10 @@
 
 #include "core/compare.h"
 #include "core/limits.h"
+#include "files/scheduleworkbook.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/workbookexport.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -52,6 +54,7 @@ TCmpForm2::TCmpForm2(QWidget *parent)
     On(Neuberechnen1, &QAction::triggered, this, [this] { Neuberechnen1Click(); });
     On(Laufzeitabfrage1, &QAction::triggered, this, [this] { Laufzeitabfrage1Click(); });
     On(FormClose, &QAction::triggered, this, [this] { FormCloseClick(); });
+    On(XlsxExport3, &QAction::triggered, this, [this] { XlsxExport3Click(); });
     platform::AttachPopup(PopupMenu1, {this, StringGrid1});
     FormCreate();
 }
@@ -126,9 +129,21 @@ void TCmpForm2::Laufzeitabfrage1Click() {
     for (std::int32_t k : kPeriods) {
         const SettlementRun run =
             QuerySettlement(in.amount, double(in.rate), double(in.repayment), k, years);
-        const auto cells = SettlementCells(run, in.amount, true, sep);
-        for (int c = 0; c < 6; ++c)
-            StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
+        ShowCells(RowOf(k), SettlementRowCells(run, in.amount, true), sep);
+    }
+}
+
+void TCmpForm2::XlsxExport3Click() {
+    std::vector<std::string> header{std::string()};
+    header.insert(header.end(), std::begin(kHeaders), std::end(kHeaders));
+    ExportWorkbook({files::GridSheet("Zinsverrechnung", header, rows_, false)}, windowTitle(),
+                   AppSettings().thousands);
+}
+
+void TCmpForm2::ShowCells(int row, const std::array<Cell, 6> &cells, bool thousands) {
+    for (int c = 0; c < 6; ++c) {
+        StringGrid1->SetCell(4 + c, row, ToQ(CellText(cells[std::size_t(c)], thousands)));
+        rows_[std::size_t(row - 1)][std::size_t(4 + c)] = cells[std::size_t(c)];
     }
 }
 
@@ -137,6 +152,9 @@ void TCmpForm2::FormCloseClick() {
 }
 
 void TCmpForm2::ClearGrid() {
+    rows_.assign(4, std::vector<Cell>(10));
+    for (std::size_t row = 0; row < 4; ++row)
+        rows_[row][0] = Cell(kRowLabels[row]);
     for (int row = 1; row <= 5; ++row)
         for (int c = 1; c <= 9; ++c)
             StringGrid1->SetCell(c, row, QString());
@@ -145,21 +163,19 @@ void TCmpForm2::ClearGrid() {
 void TCmpForm2::FillInputColumns() {
     const MainInputs entered = MainLoan().Inputs();
     const double P = entered.Amount(AmountRule::AlwaysStripped);
-    const QString amount = ToQ(FormatAmount(P, AppSettings().thousands));
-    const QString rate = ToQ(entered.rate) + QStringLiteral(" %");
-    const QString repayment = ToQ(entered.repayment) + QStringLiteral(" %");
-    for (int row = 1; row <= 4; ++row) {
-        StringGrid1->SetCell(1, row, amount);
-        StringGrid1->SetCell(2, row, rate);
-        StringGrid1->SetCell(3, row, repayment);
-    }
+    const bool sep = AppSettings().thousands;
+    const Cell cells[] = {Cell::Amount(P), TypedRateCell(entered.rate),
+                          TypedRateCell(entered.repayment)};
+    for (int row = 1; row <= 4; ++row)
+        for (int c = 1; c <= 3; ++c) {
+            StringGrid1->SetCell(c, row, ToQ(CellText(cells[c - 1], sep)));
+            rows_[std::size_t(row - 1)][std::size_t(c)] = cells[c - 1];
+        }
 }
 
 void TCmpForm2::CalcSettlement(std::int32_t k) {
     const CheckedInputs in = ReadMainInputs();
     const SettlementRun run =
         tilgora::CalcSettlement(in.amount, double(in.rate), double(in.repayment), k);
-    const auto cells = SettlementCells(run, in.amount, false, AppSettings().thousands);
-    for (int c = 0; c < 6; ++c)
-        StringGrid1->SetCell(4 + c, RowOf(k), ToQ(cells[c]));
+    ShowCells(RowOf(k), SettlementRowCells(run, in.amount, false), AppSettings().thousands);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/schedulerow.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "ui_cmpunit2.h"
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 // The main loan with interest settled monthly, quarterly, half-yearly and yearly.
 // Recomputes when it is activated with its marker Label1 set to "NeuRechn2".
@@ -22,6 +25,7 @@ class TCmpForm2 : public platform::Form<QDialog>, public Ui::TCmpForm2 {
     void Neuberechnen1Click();
     void Laufzeitabfrage1Click();
     void FormCloseClick();
+    void XlsxExport3Click();
 
   protected:
     void FormActivate() override;
@@ -29,9 +33,13 @@ class TCmpForm2 : public platform::Form<QDialog>, public Ui::TCmpForm2 {
 
   private:
     bool recalculate_ = false;
+    // The rows shown below the header, as computed.
+    std::vector<std::vector<tilgora::Cell>> rows_;
     void FormCreate();
     void FormDestroy();
     void ClearGrid();
     void FillInputColumns();
     void CalcSettlement(std::int32_t k);
+    // Columns 4 to 9 of a row (1 to 4), shown and kept.
+    void ShowCells(int row, const std::array<tilgora::Cell, 6> &cells, bool thousands);
 };

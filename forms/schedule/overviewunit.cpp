@@ -3,6 +3,7 @@
 #include "core/effectiverate.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "files/scheduleworkbook.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
 #include "forms/kit/positions.h"
@@ -10,6 +11,7 @@
 #include "forms/kit/scheduleproducer.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/workbookexport.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/guard.h"
@@ -115,6 +117,7 @@ void TOverviewForm::ConnectHandlers() {
     using platform::On;
     On(Drucken1, &QAction::triggered, this, [this] { Drucken1Click(); });
     On(PdfExport1, &QAction::triggered, this, [this] { PdfExport1Click(); });
+    On(XlsxExport2, &QAction::triggered, this, [this] { XlsxExport2Click(); });
     On(Kopieren1, &QAction::triggered, this, [this] { Kopieren1Click(); });
     On(Schliessen1, &QAction::triggered, this, [this] { hide(); });
     // The table window offers the overview in its own menu; the overview connects itself,
@@ -143,7 +146,7 @@ void TOverviewForm::FormCreate() {
     const auto headers = YearTableHeaders();
     for (std::size_t k = 0; k < headers.size(); ++k)
         YearGrid->SetCell(int(k), 0, Q(headers[k]));
-    for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
+    for (QAction *action : {Drucken1, PdfExport1, XlsxExport2, Kopieren1})
         action->setEnabled(false);
     RestoreWindowPosition(this, QStringLiteral("OverviewPos"), Placement::CentredOnScreen);
 }
@@ -196,7 +199,7 @@ void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHead
     EffRateLabel->setText(Q(ScheduleRateText(schedule_)));
     FillYearGrid();
     Chart->Show(schedule_, years_, thousands_);
-    for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
+    for (QAction *action : {Drucken1, PdfExport1, XlsxExport2, Kopieren1})
         action->setEnabled(months > 0);
 }
 
@@ -294,6 +297,13 @@ void TOverviewForm::PdfExport1Click() {
                       QStringLiteral(".pdf"));
     if (!path) return;
     if (!WritePdf(*path)) platform::ShowMessage(MsgNoFileAccess());
+}
+
+void TOverviewForm::XlsxExport2Click() {
+    ShowPending();
+    if (schedule_.rows.empty()) return;
+    ExportWorkbook(files::OverviewSheets(caption_, timeHeader_, schedule_, years_), caption_,
+                   thousands_);
 }
 
 void TOverviewForm::Drucken1Click() {

@@ -35,6 +35,7 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
 
     void Drucken1Click();
     void PdfExport1Click();
+    void XlsxExport2Click();
     void Kopieren1Click();
 
   protected:

@@ -2,12 +2,14 @@
 
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "files/scheduleworkbook.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
 #include "forms/kit/helpwindow.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/workbookexport.h"
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
@@ -80,7 +82,7 @@ void TTableForm::ConnectHandlers() {
         {NachUnten1, &TTableForm::Unten1Click},   {Nachunten2, &TTableForm::Unten1Click},
         {FormClose, &TTableForm::FormCloseClick}, {MenuClose, &TTableForm::FormCloseClick},
         {Info1, &TTableForm::Info1Click},         {Vorgaben1, &TTableForm::Info1Click},
-        {Hilfe1, &TTableForm::Hilfe1Click},
+        {Hilfe1, &TTableForm::Hilfe1Click},       {XlsxExport1, &TTableForm::XlsxExport1Click},
     };
     for (auto [action, handler] : items)
         On(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -226,6 +228,12 @@ void TTableForm::Exportieren1Click() {
     if (!path) return;
     if (!files::WriteFileAtomically(*path, bytes))
         platform::ShowMessage(tilgora::MsgNoFileAccess());
+}
+
+void TTableForm::XlsxExport1Click() {
+    ExportWorkbook(
+        {files::MonthSheet("Tilgungsverlauf", view_.caption, view_.timeHeader, ShownSchedule())},
+        view_.caption, view_.thousands);
 }
 
 void TTableForm::Info1Click() {

@@ -46,6 +46,7 @@ class TTableForm : public platform::Form<QMainWindow>, public Ui::TTableForm, pu
     void FormCloseClick();
     void Kopieren1Click();
     void Exportieren1Click();
+    void XlsxExport1Click();
     void Info1Click();
 
   signals:

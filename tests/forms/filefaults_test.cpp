@@ -6,6 +6,7 @@
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
 #include "platform/locations.h"
+#include "workbookparts.h"
 
 #include <QtTest>
 #include <sys/stat.h>
@@ -49,21 +50,22 @@ void Export(AppFixture &app, const QString &kind, const QString &path) {
     if (kind.startsWith("dat")) {
         Calculate(m, "100000", "5", "1");
         Trigger(m->Export1);
-    } else if (kind.startsWith("csv")) {
+    } else if (kind.startsWith("csv") || kind.startsWith("xlsx")) {
         // 12 months give a small file, 40 years one of about 40 KB.
-        if (kind == "csv small")
+        if (kind.endsWith("small"))
             Calculate(m, "1000", "5", "100");
         else
             Calculate(m, "100000", "5", "1");
         Click(m->TableButton);
-        Trigger(Forms().TableForm->Exportieren1);
+        Trigger(kind.startsWith("csv") ? Forms().TableForm->Exportieren1
+                                       : Forms().TableForm->XlsxExport1);
     } else {
         Click(PhaseWindow(app, kind == "dta large")->ExportButton);
     }
 }
 
 QString Extension(const QString &kind) {
-    return "." + kind.left(3);
+    return "." + kind.section(' ', 0, 0);
 }
 
 } // namespace
@@ -76,7 +78,8 @@ class FileFaultsTest : public QObject {
   private slots:
     void fullDiskKeepsTheEarlierFile_data() {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"dat", "csv small", "csv large", "dta small", "dta large"})
+        for (const char *kind : {"dat", "csv small", "csv large", "dta small", "dta large",
+                                 "xlsx small", "xlsx large"})
             QTest::newRow(kind) << QString(kind);
     }
     void fullDiskKeepsTheEarlierFile() {
@@ -98,12 +101,52 @@ class FileFaultsTest : public QObject {
             Trigger(app.main()->Export1);
         else if (kind.startsWith("csv"))
             Trigger(Forms().TableForm->Exportieren1);
+        else if (kind.startsWith("xlsx"))
+            Trigger(Forms().TableForm->XlsxExport1);
         else
             Click(Forms().ZBForm->ExportButton);
         QVERIFY(ErrorTexts(app).isEmpty());
         const qint64 size = QFileInfo(path).size();
         QVERIFY2(kind.endsWith("large") ? size > 16 * 1024 : size < 16 * 1024,
                  qPrintable(QString::number(size)));
+    }
+
+    // Room for the finished workbook but not for its largest part unpacked: the library's
+    // own temporary file is cut off, and nothing of it is saved.
+    void workbookPartsBeyondTheLimit() {
+        AppFixture app;
+        const QString path = app.workDir() + "/plan.xlsx";
+        Export(app, "xlsx large", path);
+        QVERIFY(ErrorTexts(app).isEmpty());
+        const qint64 packed = QFileInfo(path).size();
+        qint64 largest = 0;
+        for (qint64 size : WorkbookPartSizes(path))
+            largest = std::max(largest, size);
+        QVERIFY2(largest > packed + 4096, qPrintable(QString::number(largest)));
+        WriteBytes(path, "earlier file\r\n");
+        app.desktop.saveAnswers.push_back(path);
+        {
+            FileSizeLimit limit(rlim_t(packed + (largest - packed) / 2));
+            Trigger(Forms().TableForm->XlsxExport1);
+        }
+        QCOMPARE(ErrorTexts(app), kNoFileAccess);
+        QCOMPARE(FileBytes(path), QByteArray("earlier file\r\n"));
+        QCOMPARE(QDir(app.workDir()).entryList(QDir::Files), QStringList{"plan.xlsx"});
+    }
+
+    // A folder that takes no new file: the workbook reports it and leaves nothing behind.
+    void workbookIntoReadOnlyFolder() {
+        AppFixture app;
+        QFile::setPermissions(app.workDir(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            ObeyFilePermissions obey;
+            if (!obey.Active()) QSKIP("File permissions cannot be made to count here.");
+            Export(app, "xlsx small", app.workDir() + "/neu.xlsx");
+        }
+        QFile::setPermissions(app.workDir(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(ErrorTexts(app), kNoFileAccess);
+        QVERIFY(!QFileInfo::exists(app.workDir() + "/neu.xlsx"));
     }
 
     void fullDiskKeepsTheSettingsFile_data() {

@@ -45,6 +45,7 @@ class ScriptedDesktop final : public platform::Desktop {
     QString clipboard;
     std::vector<QString> openedDocuments;
     QDate today{2024, 5, 15};
+    QTime timeOfDay{10, 30};
     QSize screen{1920, 1080};
 
     bool MessageBox(const platform::BoxRequest &request) override;
@@ -58,6 +59,7 @@ class ScriptedDesktop final : public platform::Desktop {
     QString ClipboardText() override { return clipboard; }
     void OpenDocument(const QString &path) override { openedDocuments.push_back(path); }
     QDate Today() override { return today; }
+    QDateTime Now() override { return QDateTime(today, timeOfDay, Qt::UTC); }
     QSize ScreenSize() override { return screen; }
 
     // Texts of the boxes shown so far, and forgets them.

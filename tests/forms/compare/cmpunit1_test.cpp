@@ -65,7 +65,8 @@ class CmpUnit1Test : public QObject {
         QStringList items;
         for (QAction *a : w->PopupMenu1->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-        QCOMPARE(items, QStringList({"Neuberechnen1=Neuberechnen", "Filter1=Filter...", "-",
+        QCOMPARE(items, QStringList({"Neuberechnen1=Neuberechnen", "Filter1=Filter...",
+                                     "XlsxExport3=Als Arbeitsmappe exportieren...", "-",
                                      "FormClose=Schließen"}));
     }
 

@@ -55,7 +55,8 @@ class CmpUnit2Test : public QObject {
         for (QAction *a : w->PopupMenu1->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
         QCOMPARE(items,
-                 QStringList({"Neuberechnen1=Neuberechnen", "Laufzeitabfrage1=Laufzeitabfrage", "-",
+                 QStringList({"Neuberechnen1=Neuberechnen", "Laufzeitabfrage1=Laufzeitabfrage",
+                              "XlsxExport3=Als Arbeitsmappe exportieren...", "-",
                               "FormClose=Schließen"}));
     }
 

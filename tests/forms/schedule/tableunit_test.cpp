@@ -136,7 +136,8 @@ class TableUnitTest : public QObject {
         QCOMPARE(t->menuBar()->actions()[1]->text(), QStringLiteral("Auswertung"));
         QCOMPARE(t->menuBar()->actions()[2]->text(), QStringLiteral("?"));
         QCOMPARE(texts(t->menuTabelle1),
-                 QStringList({"Kopieren1=Kopieren", "Exportieren1=csv-Export...", "-",
+                 QStringList({"Kopieren1=Kopieren", "Exportieren1=csv-Export...",
+                              "XlsxExport1=Als Arbeitsmappe exportieren...", "-",
                               "Gehezu2=Gehe zu...", "Nachoben2=Nach oben", "Nachunten2=Nach unten",
                               "-", "MenuClose=Schließen"}));
         QCOMPARE(texts(t->menuFrage1), QStringList({"Info1=Berechnungsvorgaben", "Hilfe1=Hilfe"}));

@@ -1,0 +1,110 @@
+#include "files/scheduleworkbook.h"
+
+#include "core/effectiverate.h"
+#include "files/tabletext.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace files {
+
+using tilgora::Cell;
+
+Sheet GridSheet(const std::string &name, const std::vector<std::string> &header,
+                std::vector<std::vector<Cell>> rows, bool total) {
+    Sheet sheet;
+    sheet.name = name;
+    sheet.rows.reserve(rows.size() + 1);
+    sheet.rows.emplace_back(header.begin(), header.end());
+    const int data = int(rows.size()) - (total && !rows.empty() ? 1 : 0);
+    for (auto &row : rows)
+        sheet.rows.push_back(std::move(row));
+    sheet.header = 0;
+    sheet.frozen = 1;
+    sheet.filterEnd = data;
+    return sheet;
+}
+
+Sheet MonthSheet(const std::string &name, const QString &caption, const QString &timeHeader,
+                 const tilgora::Schedule &schedule) {
+    Sheet sheet;
+    sheet.name = name;
+    sheet.rows.reserve(schedule.rows.size() + 2);
+    sheet.rows.push_back({caption.toStdString()});
+    std::vector<Cell> &header = sheet.rows.emplace_back();
+    header.emplace_back(timeHeader.toStdString());
+    for (const QString &text : ScheduleHeaders())
+        header.emplace_back(text.toStdString());
+    for (const tilgora::MonthRow &row : schedule.rows) {
+        std::vector<Cell> &cells = sheet.rows.emplace_back();
+        cells.reserve(8);
+        cells.emplace_back(tilgora::RowLabel(schedule.labels, row.month, row.year));
+        for (int col = 1; col <= 7; ++col)
+            cells.push_back(Cell::Amount(tilgora::CellAmount(row, col)));
+    }
+    sheet.header = 1;
+    sheet.frozen = 2;
+    sheet.filterEnd = int(sheet.rows.size()) - 1;
+    return sheet;
+}
+
+Sheet YearSheet(const std::string &name, const tilgora::YearTable &years) {
+    auto cells = [](std::string label, const tilgora::YearRow &row) {
+        return std::vector<Cell>{
+            std::move(label),          Cell::Money(row.start),     Cell::Money(row.instalments),
+            Cell::Money(row.interest), Cell::Money(row.repayment), Cell::Money(row.special),
+            Cell::Money(row.end)};
+    };
+    std::vector<std::vector<Cell>> rows;
+    rows.reserve(years.years.size() + 1);
+    for (const tilgora::YearRow &row : years.years)
+        rows.push_back(cells(std::to_string(row.year), row));
+    rows.push_back(cells("Summe", years.total));
+    const auto headers = tilgora::YearTableHeaders();
+    return GridSheet(name, {headers.begin(), headers.end()}, std::move(rows), true);
+}
+
+Sheet SummarySheet(const std::string &name, const tilgora::Schedule &schedule,
+                   const tilgora::YearTable &years) {
+    Sheet sheet;
+    sheet.name = name;
+    const auto months = std::int32_t(std::min<std::size_t>(schedule.rows.size(), INT32_MAX));
+    if (months > 0) {
+        const tilgora::YearRow &total = years.total;
+        sheet.rows.push_back(
+            {"Laufzeit des Tilgungsverlaufs", tilgora::TermText(months, months / 12)});
+        sheet.rows.push_back({"Summe der Raten", Cell::Money(total.instalments)});
+        sheet.rows.push_back({"Zinsen", Cell::Money(total.interest)});
+        if (total.special != 0)
+            sheet.rows.push_back({"Sondertilgungen", Cell::Money(total.special)});
+        sheet.rows.push_back({"Restschuld am Ende", Cell::Money(total.end)});
+    }
+    const std::vector<tilgora::RatePeriod> rates = tilgora::ScheduleRates(schedule);
+    auto rate = [](const std::optional<double> &value) {
+        return value ? Cell::Percent(tilgora::ext(*value) * 100, 2) : Cell("–");
+    };
+    if (rates.size() == 1)
+        sheet.rows.push_back({"Effektiver Jahreszins", rate(rates.front().rate)});
+    if (rates.size() > 1)
+        for (std::size_t k = 0; k < rates.size(); ++k)
+            sheet.rows.push_back({"Laufzeit " + std::to_string(k + 1), rate(rates[k].rate)});
+    return sheet;
+}
+
+std::vector<Sheet> OverviewSheets(const QString &caption, const QString &timeHeader,
+                                  const tilgora::Schedule &schedule,
+                                  const tilgora::YearTable &years) {
+    std::vector<std::string> wanted{"Übersicht", "Jahre", "Monate"};
+    for (const tilgora::Schedule::Table &table : schedule.appendix)
+        wanted.push_back(table.sheet.empty() ? table.title : table.sheet);
+    const std::vector<std::string> names = SheetNames(wanted);
+    std::vector<Sheet> sheets{SummarySheet(names[0], schedule, years), YearSheet(names[1], years),
+                              MonthSheet(names[2], caption, timeHeader, schedule)};
+    for (std::size_t k = 0; k < schedule.appendix.size(); ++k) {
+        const tilgora::Schedule::Table &table = schedule.appendix[k];
+        sheets.push_back(GridSheet(names[k + 3], table.header, table.rows, table.total));
+    }
+    return sheets;
+}
+
+} // namespace files
