@@ -325,6 +325,9 @@ class PurchaseUnitTest : public QObject {
         QCOMPARE(QString::fromStdString(s.appendix[1].title), QStringLiteral("Budget"));
         QCOMPARE(QString::fromStdString(s.appendix[2].title), QStringLiteral("Mieten oder kaufen"));
         QCOMPARE(s.appendix[2].rows.size(), std::size_t(30));
+        QCOMPARE(QString::fromStdString(s.appendix[2].sheet), QStringLiteral("Mieten oder kaufen"));
+        QCOMPARE(s.appendix[2].rows[0][1].kind, tilgora::Cell::Kind::Money);
+        QCOMPARE(s.appendix[2].rows[0][1].cents, 120000);
         QVERIFY(
             QString::fromStdString(w->SummaryText())
                 .startsWith(QStringLiteral("Kaufplan\r\nKaufpreis: 400000,00 €, Bundesland: "
