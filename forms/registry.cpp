@@ -12,6 +12,7 @@
 #include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/phases/zusunit.h"
+#include "forms/purchase/purchaseunit.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
 #include "forms/special/planunit.h"
@@ -77,6 +78,7 @@ template class FormSlot<TOverviewForm>;
 template class FormSlot<TPlanForm>;
 template class FormSlot<TMixForm>;
 template class FormSlot<TOfferForm>;
+template class FormSlot<TPurchaseForm>;
 
 FormRegistry &Forms() {
     static FormRegistry registry;
@@ -117,7 +119,7 @@ std::vector<QWidget *> FormList() {
     for (QWidget *w : std::initializer_list<QWidget *>{
              f.MainForm, f.TableForm, f.DatForm, f.MemoForm, f.CmpForm1, f.CmpForm2, f.BFinForm,
              f.FilterForm, f.SotiForm, f.SotiErForm, f.ZBForm, f.ZusForm, f.PlanForm,
-             f.OverviewForm, f.MixForm, f.OfferForm})
+             f.OverviewForm, f.MixForm, f.OfferForm, f.PurchaseForm})
         if (w) list.push_back(w);
     return list;
 }
@@ -143,6 +145,7 @@ void DestroyForms() {
     FormRegistry &f = Forms();
     // Each window notes its place when it is destroyed; the main window goes last and
     // writes the settings file once.
+    FormSlotAccess::Destroy(f.PurchaseForm);
     FormSlotAccess::Destroy(f.OfferForm);
     FormSlotAccess::Destroy(f.MixForm);
     FormSlotAccess::Destroy(f.OverviewForm);

@@ -33,6 +33,7 @@ class TOverviewForm;
 class TPlanForm;
 class TMixForm;
 class TOfferForm;
+class TPurchaseForm;
 
 // One window of the registry. Using it as a pointer makes the window when it does not
 // exist yet (between the start and the end); asking whether it exists does not.
@@ -67,6 +68,7 @@ struct FormRegistry {
     FormSlot<TPlanForm> PlanForm;
     FormSlot<TMixForm> MixForm;
     FormSlot<TOfferForm> OfferForm;
+    FormSlot<TPurchaseForm> PurchaseForm;
 };
 
 FormRegistry &Forms();

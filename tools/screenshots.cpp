@@ -10,6 +10,7 @@
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
+#include "forms/purchase/purchaseunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
@@ -226,6 +227,28 @@ int main(int argc, char *argv[]) {
     about.show();
     Shot(&about, QStringLiteral("about-box"));
     about.hide();
+    // A household of two adults and a child near Cologne: its budget, then renting against
+    // buying the flat of 400.000 €.
+    Act(m, "Kaufplan1");
+    QWidget *purchase = Forms().PurchaseForm;
+    purchase->move(20, 20);
+    Pick(purchase, "LandBox", 9); // Nordrhein-Westfalen
+    Set(purchase, "EquityEdit", QStringLiteral("90.000"));
+    Set(purchase, "AreaEdit", QStringLiteral("120"));
+    Set(purchase, "RateEdit", QStringLiteral("3,6"));
+    Set(purchase, "IncomeEdit", QStringLiteral("5.200"));
+    Set(purchase, "OtherIncomeEdit", QStringLiteral("250"));
+    Set(purchase, "ChildrenEdit", QStringLiteral("1"));
+    auto *planTabs = Child<QTabWidget>(purchase, "PlanTabs");
+    planTabs->setCurrentIndex(0);
+    Press(purchase, "CalcButton");
+    Shot(purchase, QStringLiteral("purchase-budget"));
+    Set(purchase, "PriceEdit", QStringLiteral("400.000"));
+    Set(purchase, "RentEdit", QStringLiteral("1.200"));
+    planTabs->setCurrentIndex(1);
+    Press(purchase, "CalcButton");
+    Shot(purchase, QStringLiteral("purchase-rentbuy"));
+    purchase->hide();
 
     fixture.Shutdown();
     return 0;

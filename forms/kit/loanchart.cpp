@@ -102,6 +102,7 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     schedule_ = schedule;
     years_ = years;
     thousands_ = thousandsOption;
+    yearView_->show();
     const bool calendar = schedule.labels == LabelKind::Calendar;
     const auto &rows = schedule.rows;
     const double x0 = calendar && !rows.empty() ? CalendarPosition(rows.front()) : 0.0;
@@ -263,6 +264,41 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
         FitYearAxis(yearX, LabelsFitting(yearChart, yearX, YearLabel()));
     });
     PlacePhaseLabels();
+}
+
+void LoanChart::ShowYearLines(const std::vector<Line> &lines) {
+    schedule_ = {};
+    years_ = {};
+    QChart *chart = NewChart(QString());
+    auto *x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Jahre"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    auto *y = new QValueAxis;
+    y->setTitleText(QStringLiteral("€"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    double low = 0, high = 1;
+    std::size_t years = 1;
+    for (const Line &line : lines) {
+        auto *series = new QLineSeries;
+        series->setName(line.name);
+        for (std::size_t k = 0; k < line.values.size(); ++k) {
+            series->append(double(k + 1), line.values[k]);
+            low = std::min(low, line.values[k]);
+            high = std::max(high, line.values[k]);
+        }
+        years = std::max(years, line.values.size());
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    NiceAxis(x, 1, double(years), std::clamp(int(years), 2, 11));
+    NiceAxis(y, low, high, 5);
+    QChart *old = debtView_->chart();
+    debtView_->setChart(chart);
+    delete old;
+    yearView_->hide();
 }
 
 // The widest text of the time axes: labels are digits, all alike wide.

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 class QAbstractAxis;
 class QCategoryAxis;
@@ -24,6 +25,12 @@ class LoanChart : public QWidget {
     // thousand-separator option.
     void Show(const tilgora::Schedule &schedule, const tilgora::YearTable &years,
               bool thousandsOption);
+    // Instead: named lines of amounts by year 1, 2, ... in one chart (no lines: empty).
+    struct Line {
+        QString name;
+        std::vector<double> values; // euros
+    };
+    void ShowYearLines(const std::vector<Line> &lines);
     // The chart drawn into a rectangle of a printed page, at the page's resolution.
     void Paint(QPainter *painter, const QRectF &target);
 

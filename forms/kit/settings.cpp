@@ -8,7 +8,7 @@ const std::vector<QString> kPlaceSections = {
     QStringLiteral("MainPos"), QStringLiteral("TabPos"),      QStringLiteral("HlpPos"),
     QStringLiteral("SFPos"),   QStringLiteral("LFPos"),       QStringLiteral("CTabPos"),
     QStringLiteral("DTabPos"), QStringLiteral("OverviewPos"), QStringLiteral("PlanPos"),
-    QStringLiteral("MixPos"),  QStringLiteral("OfferPos")};
+    QStringLiteral("MixPos"),  QStringLiteral("OfferPos"),    QStringLiteral("PurchasePos")};
 } // namespace
 
 Settings &AppSettings() {

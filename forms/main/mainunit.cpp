@@ -26,6 +26,7 @@
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
+#include "forms/purchase/purchaseunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
@@ -176,6 +177,7 @@ void TMainForm::ConnectHandlers() {
         {Sondertilgungsplan1, &TMainForm::Sondertilgungsplan1Click},
         {Gesamtfinanzierung1, &TMainForm::Gesamtfinanzierung1Click},
         {Angebotsvergleich1, &TMainForm::Angebotsvergleich1Click},
+        {Kaufplan1, &TMainForm::Kaufplan1Click},
         {Uebersicht2, &TMainForm::Uebersicht2Click},
     };
     for (auto [action, handler] : items)
@@ -611,6 +613,10 @@ void TMainForm::Gesamtfinanzierung1Click() {
 
 void TMainForm::Angebotsvergleich1Click() {
     Forms().OfferForm->Show();
+}
+
+void TMainForm::Kaufplan1Click() {
+    Forms().PurchaseForm->Show();
 }
 
 void TMainForm::Uebersicht2Click() {

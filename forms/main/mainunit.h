@@ -68,6 +68,7 @@ class TMainForm : public platform::Form<QMainWindow>,
     void Sondertilgungsplan1Click();
     void Gesamtfinanzierung1Click();
     void Angebotsvergleich1Click();
+    void Kaufplan1Click();
     void Uebersicht2Click();
     void Kopieren1Click();
     void Export1Click();

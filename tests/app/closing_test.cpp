@@ -45,7 +45,7 @@ class ClosingTest : public QObject {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("way");
         // Index 0 is the main window itself: nothing else open.
-        for (int window = 0; window < 16; ++window)
+        for (int window = 0; window < 17; ++window)
             for (Way way : {Way::ExitButton, Way::CloseBox, Way::WindowSystem})
                 QTest::addRow("window %d, way %d", window, int(way)) << window << int(way);
     }
@@ -63,7 +63,7 @@ class ClosingTest : public QObject {
         QString opened;
         QTimer::singleShot(0, qApp, [&] {
             const std::vector<QWidget *> forms = FormList();
-            QCOMPARE(forms.size(), std::size_t(16));
+            QCOMPARE(forms.size(), std::size_t(17));
             QWidget *other = forms[std::size_t(window)];
             opened = QString::fromLatin1(other->metaObject()->className());
             other->show();

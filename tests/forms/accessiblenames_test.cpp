@@ -50,7 +50,7 @@ class AccessibleNamesTest : public QObject {
     // windows that live from start to end, then the options dialog and the about box.
     void everyControlHasAName_data() {
         QTest::addColumn<int>("window");
-        for (int k = 0; k < 18; ++k)
+        for (int k = 0; k < 19; ++k)
             QTest::addRow("window %d", k) << k;
     }
 
@@ -58,10 +58,10 @@ class AccessibleNamesTest : public QObject {
         QFETCH(int, window);
         AppFixture app;
         const std::vector<QWidget *> forms = FormList();
-        QCOMPARE(forms.size(), std::size_t(16));
+        QCOMPARE(forms.size(), std::size_t(17));
         std::unique_ptr<QWidget> opened;
-        if (window == 16) opened = std::make_unique<TOpForm>(app.main());
-        if (window == 17) opened = std::make_unique<TAboutForm>(app.main());
+        if (window == 17) opened = std::make_unique<TOpForm>(app.main());
+        if (window == 18) opened = std::make_unique<TAboutForm>(app.main());
         QWidget *form = opened ? opened.get() : forms[std::size_t(window)];
         QStringList unnamed;
         for (QWidget *w : form->findChildren<QWidget *>()) {

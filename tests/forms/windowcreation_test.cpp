@@ -10,6 +10,7 @@
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/phases/zbunit.h"
+#include "forms/purchase/purchaseunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
@@ -24,21 +25,24 @@ namespace {
 
 // Stored positions for every window: most within the screen, the help window beyond its
 // right edge, the plan window without its size.
-const QByteArray kRemembered = "[Ansicht]\r\nSetPosition=1\r\n"
-                               "[MainPos]\r\nLeft=60\r\nTop=40\r\n"
-                               "[TabPos]\r\nLeft=-20\r\nTop=90\r\nWidth=700\r\nHeight=430\r\n"
-                               "[HlpPos]\r\nLeft=5000\r\nTop=110\r\nWidth=500\r\nHeight=460\r\n"
-                               "[SFPos]\r\nLeft=300\r\nTop=200\r\nWidth=420\r\nHeight=260\r\n"
-                               "[LFPos]\r\nLeft=150\r\nTop=120\r\nWidth=640\r\nHeight=480\r\n"
-                               "[CTabPos]\r\nLeft=400\r\nTop=150\r\nWidth=520\r\nHeight=300\r\n"
-                               "[DTabPos]\r\nLeft=450\r\nTop=170\r\nWidth=660\r\nHeight=280\r\n"
-                               "[PlanPos]\r\nLeft=310\r\nTop=105\r\n"
-                               "[OverviewPos]\r\nLeft=20\r\nTop=30\r\nWidth=900\r\nHeight=640\r\n"
-                               "[MixPos]\r\nLeft=330\r\nTop=60\r\nWidth=800\r\nHeight=600\r\n"
-                               "[OfferPos]\r\nLeft=340\r\nTop=70\r\nWidth=820\r\nHeight=610\r\n";
+const QByteArray kRemembered =
+    "[Ansicht]\r\nSetPosition=1\r\n"
+    "[MainPos]\r\nLeft=60\r\nTop=40\r\n"
+    "[TabPos]\r\nLeft=-20\r\nTop=90\r\nWidth=700\r\nHeight=430\r\n"
+    "[HlpPos]\r\nLeft=5000\r\nTop=110\r\nWidth=500\r\nHeight=460\r\n"
+    "[SFPos]\r\nLeft=300\r\nTop=200\r\nWidth=420\r\nHeight=260\r\n"
+    "[LFPos]\r\nLeft=150\r\nTop=120\r\nWidth=640\r\nHeight=480\r\n"
+    "[CTabPos]\r\nLeft=400\r\nTop=150\r\nWidth=520\r\nHeight=300\r\n"
+    "[DTabPos]\r\nLeft=450\r\nTop=170\r\nWidth=660\r\nHeight=280\r\n"
+    "[PlanPos]\r\nLeft=310\r\nTop=105\r\n"
+    "[OverviewPos]\r\nLeft=20\r\nTop=30\r\nWidth=900\r\nHeight=640\r\n"
+    "[MixPos]\r\nLeft=330\r\nTop=60\r\nWidth=800\r\nHeight=600\r\n"
+    "[OfferPos]\r\nLeft=340\r\nTop=70\r\nWidth=820\r\nHeight=610\r\n"
+    "[PurchasePos]\r\nLeft=350\r\nTop=80\r\nWidth=1000\r\nHeight=650\r\n";
 
 // What the end of a first run writes: each window its section, the main window last.
 const QByteArray kFirstRun =
+    "[PurchasePos]\r\nLeft=340\r\nTop=200\r\nWidth=1240\r\nHeight=680\r\n"
     "[OfferPos]\r\nLeft=470\r\nTop=220\r\nWidth=980\r\nHeight=640\r\n"
     "[MixPos]\r\nLeft=410\r\nTop=210\r\nWidth=1100\r\nHeight=660\r\n"
     "[OverviewPos]\r\nLeft=560\r\nTop=220\r\nWidth=800\r\nHeight=640\r\n"
@@ -69,6 +73,7 @@ const QByteArray kRememberedWritten =
     "[OverviewPos]\r\nLeft=20\r\nTop=30\r\nWidth=900\r\nHeight=640\r\n"
     "[MixPos]\r\nLeft=330\r\nTop=60\r\nWidth=800\r\nHeight=600\r\n"
     "[OfferPos]\r\nLeft=340\r\nTop=70\r\nWidth=820\r\nHeight=610\r\n"
+    "[PurchasePos]\r\nLeft=350\r\nTop=80\r\nWidth=1000\r\nHeight=650\r\n"
     "[Version]\r\nFileVersion=5.3.0.1\r\n"
     "[Einstellungen]\r\nTrennzeichen=0\r\nBeginn=0\r\nDatum=0\r\nZeitdauer=1\r\nLetzte=0\r\n";
 
@@ -88,6 +93,7 @@ const Kept kKept[] = {
     {"OverviewPos", []() -> QWidget * { return Forms().OverviewForm; }},
     {"MixPos", []() -> QWidget * { return Forms().MixForm; }},
     {"OfferPos", []() -> QWidget * { return Forms().OfferForm; }},
+    {"PurchasePos", []() -> QWidget * { return Forms().PurchaseForm; }},
 };
 
 QList<int> Frame(const QWidget *w) {
@@ -111,11 +117,11 @@ class WindowCreationTest : public QObject {
         const QList<int> fallback[] = {
             {618, 357, 684, 366},  {721, 327, 478, 426}, {757, 438, 406, 204}, {657, 332, 605, 416},
             {720, 417, 480, 245},  {565, 477, 791, 125}, {680, 310, 560, 460}, {560, 220, 800, 640},
-            {410, 210, 1100, 660}, {470, 220, 980, 640}};
+            {410, 210, 1100, 660}, {470, 220, 980, 640}, {340, 200, 1240, 680}};
         const QList<int> stored[] = {
             {-20, 90, 700, 430},  {710, 310, 500, 460}, {300, 200, 420, 260}, {150, 120, 640, 480},
             {400, 150, 520, 300}, {450, 170, 660, 280}, {310, 105, 560, 460}, {20, 30, 900, 640},
-            {330, 60, 800, 600},  {340, 70, 820, 610}};
+            {330, 60, 800, 600},  {340, 70, 820, 610},  {350, 80, 1000, 650}};
         for (std::size_t k = 0; k < std::size(kKept); ++k) {
             QTest::addRow("first run, %s", kKept[k].section)
                 << false << QString(kKept[k].section) << fallback[k];

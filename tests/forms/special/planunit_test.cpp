@@ -111,8 +111,8 @@ class PlanUnitTest : public QObject {
         QStringList after;
         for (qsizetype k = at + 1; k < items.size(); ++k)
             after << items[k]->text();
-        QCOMPARE(after,
-                 QStringList({"Gesamtfinanzierung...", "Angebotsvergleich...", "Übersicht..."}));
+        QCOMPARE(after, QStringList({"Gesamtfinanzierung...", "Angebotsvergleich...", "Kaufplan...",
+                                     "Übersicht..."}));
     }
 
     void enterChangeRemove() {
