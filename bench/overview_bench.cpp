@@ -68,7 +68,7 @@ void ShownOverviewFill(benchmark::State &state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         ShowLongest();
-        overview->repaint();
+        // The layout, then the painting the fill asked for.
         QCoreApplication::processEvents();
     }
     overview->hide();
