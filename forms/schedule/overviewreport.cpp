@@ -123,6 +123,7 @@ class CellGlyphs {
     }
 
     const QRawFont &RawFont() const { return raw_; }
+    const QFont &Font() const { return font_; }
 
     // Where a drawn text stands in a cell of the given height: the same for every text laid
     // out here, as their glyphs share the font's ascent and descent.
@@ -234,6 +235,16 @@ class ReportGrid {
                 break;
             }
             font_.setPointSizeF(font_.pointSizeF() * width / natural * 0.98);
+        }
+        // Amounts too large even for the last size are drawn smaller than measured, and
+        // their glyphs with them.
+        if (normalGlyphs_->Font().pointSizeF() != font_.pointSizeF()) {
+            normalGlyphs_ = std::make_shared<CellGlyphs>(font_, device);
+            for (std::size_t k = 0; k < rows_.size(); ++k)
+                if (!boldLast_ || k + 1 != rows_.size())
+                    for (const QString &text : rows_[k])
+                        normalGlyphs_->Learn(text);
+            normalGlyphs_->Prepare();
         }
     }
 
