@@ -73,6 +73,9 @@ class CellGlyphs {
     }
 
     void Prepare() {
+        // A digit first, so that the font's own glyphs set the run's font and the baseline,
+        // not those of a fallback font for a character it lacks.
+        Shape(QStringLiteral("0"));
         for (auto &[c, glyph] : glyphs_)
             glyph = Shape(QString(QChar(c)));
         for (auto &[pair, fits] : pairs_) {
