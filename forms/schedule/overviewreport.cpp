@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBlock>
@@ -264,6 +265,9 @@ class ReportGrid {
     }
 
     void Draw(QPainter &painter, double top, std::size_t first, std::size_t count, bool withTitle) {
+        // Glyph runs are text in a PDF; a print preview records them as outlines, which
+        // takes far longer than the texts themselves.
+        runs_ = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
         if (!cellHeightNoted_) {
             normalGlyphs_->NoteCellHeight(painter, rowHeight_);
             boldGlyphs_->NoteCellHeight(painter, rowHeight_);
@@ -346,7 +350,8 @@ class ReportGrid {
         for (std::size_t col = 0; col < widths_.size(); ++col) {
             const QRectF cell(x + padding_, y, widths_[col] - 2 * padding_, rowHeight_);
             const QString &text = texts[qsizetype(col)];
-            if (const std::optional<double> width = glyphs.Width(text)) {
+            const std::optional<double> width = runs_ ? glyphs.Width(text) : std::nullopt;
+            if (width) {
                 const double left = col == 0 ? cell.x() : cell.x() + (cell.width() - *width);
                 glyphs.Append(text, left, cell.y(), indexes_, positions_);
             } else {
@@ -379,6 +384,7 @@ class ReportGrid {
     // Shared, so that a grid can be copied; a grid draws its parts one after another.
     std::shared_ptr<CellGlyphs> normalGlyphs_, boldGlyphs_;
     bool cellHeightNoted_ = false;
+    bool runs_ = false; // the cells of the glyphs drawn as glyph runs
     QList<quint32> indexes_;
     QList<QPointF> positions_;
 };
