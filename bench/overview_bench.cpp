@@ -1,7 +1,10 @@
 // The overview of the longest schedule (amount 1000, rate 0, repayment 0,1: 12,500 months):
-// building it (chart series, yearly table, effective rate), and its PDF report (over 200
-// pages), written once.
+// its arithmetic alone (yearly table, its texts, effective rate), building it hidden, and
+// shown, to the next turn of the event loop with the window painted (what the user waits
+// for after "Tabelle" with the overview open); and its PDF report (216 pages), five times
+// once, with the median.
 #include "benchwindows.h"
+#include "core/effectiverate.h"
 #include "core/numbers.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
@@ -38,15 +41,41 @@ tilgora::Schedule LongestSchedule() {
 TOverviewForm *overview = nullptr;
 tilgora::Schedule longest;
 
+void ShowLongest() {
+    overview->ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat - Jahr"),
+                           longest, QStringLiteral("Betrag: 1000 €  \r\nZins p.a.: 0 %"), false);
+}
+
+void OverviewArithmetic(benchmark::State &state) {
+    for (auto _ : state) {
+        const tilgora::YearTable years = tilgora::GroupYears(longest);
+        for (const tilgora::YearRow &y : years.years)
+            benchmark::DoNotOptimize(tilgora::YearRowTexts(y, false));
+        benchmark::DoNotOptimize(tilgora::YearTotalTexts(years, false));
+        benchmark::DoNotOptimize(tilgora::ScheduleRateText(longest));
+    }
+}
+
 void BuildOverview(benchmark::State &state) {
+    overview->hide();
     for (auto _ : state)
-        overview->ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat - Jahr"),
-                               longest, QStringLiteral("Betrag: 1000 €  \r\nZins p.a.: 0 %"),
-                               false);
+        ShowLongest();
     state.counters["rows"] = double(longest.rows.size());
 }
 
+void ShownOverviewFill(benchmark::State &state) {
+    overview->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        ShowLongest();
+        // The layout, then the painting the fill asked for.
+        QCoreApplication::processEvents();
+    }
+    overview->hide();
+}
+
 void PdfReport(benchmark::State &state) {
+    ShowLongest();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bericht.pdf"));
     for (auto _ : state)
@@ -54,8 +83,14 @@ void PdfReport(benchmark::State &state) {
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
+BENCHMARK(OverviewArithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildOverview)->Unit(benchmark::kMillisecond);
-BENCHMARK(PdfReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ShownOverviewFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(PdfReport)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -100,7 +100,7 @@ struct Schedule {
         std::vector<std::string> header;
         std::vector<std::vector<Cell>> rows;
         // The sheet's name, at most 31 characters; empty: made from the title.
-        std::string sheet;
+        std::string sheet{};
         // The last row sums the others (kept out of a sheet's filter).
         bool total = false;
     };

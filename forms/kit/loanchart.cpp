@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
@@ -44,9 +45,9 @@ QChart *NewChart(const QString &title) {
 // euros written as the program writes amounts (with or without thousands separators).
 // Two to four steps: more leave the labels of a chart at the window's first size too
 // little height, and the chart cuts them to "...".
-QCategoryAxis *AmountAxis(double top, bool thousands) {
-    auto *axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+void FillAmountAxis(QCategoryAxis *axis, double top, bool thousands) {
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
     top = std::max(top, 1.0);
     const double raw = top / 3;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
@@ -63,6 +64,12 @@ QCategoryAxis *AmountAxis(double top, bool thousands) {
         axis->append(QString::fromStdString(text), double(k) * step);
     }
     axis->setRange(0, double(steps) * step);
+}
+
+QCategoryAxis *AmountAxis(const QString &title) {
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setTitleText(title);
     return axis;
 }
 
@@ -85,80 +92,24 @@ LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
     // its title whatever the key figures above take.
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    debtView_ = new QChartView(NewChart(QString()), this);
-    yearView_ = new QChartView(NewChart(QString()), this);
-    debtView_->setAccessibleName(QStringLiteral("Restschuld"));
-    yearView_->setAccessibleName(QStringLiteral("Zinsen und Tilgung je Jahr"));
-    for (QChartView *view : {debtView_, yearView_}) {
-        view->setRenderHint(QPainter::Antialiasing);
-        // The charts are rebuilt whole with every schedule: a spatial index would only cost.
-        view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-        view->setMinimumSize(240, 200);
-        layout->addWidget(view);
-    }
-}
-
-void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thousandsOption) {
-    schedule_ = schedule;
-    years_ = years;
-    thousands_ = thousandsOption;
-    yearView_->show();
-    const bool calendar = schedule.labels == LabelKind::Calendar;
-    const auto &rows = schedule.rows;
-    const double x0 = calendar && !rows.empty() ? CalendarPosition(rows.front()) : 0.0;
-
-    // Remaining debt: the balance at the start of each month, then the last month's end.
+    // Both charts are made once: every schedule replaces their points and labels, which
+    // costs a fraction of building and laying out new charts.
     QChart *debt = NewChart(QStringLiteral("Restschuld"));
-    auto *line = new QLineSeries;
-    line->setName(QStringLiteral("Restschuld"));
-    QList<QPointF> points;
-    points.reserve(qsizetype(rows.size() + 1));
-    double top = 0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        points.append(QPointF(x0 + double(k) / 12.0, rows[k].start));
-        top = std::max(top, rows[k].start);
-    }
-    // The end is what is really left: nothing after an overpaying last instalment or a
-    // special repayment that paid the rest off.
-    if (!rows.empty())
-        points.append(QPointF(x0 + double(rows.size()) / 12.0, double(years.total.end) / 100));
-    line->replace(points);
-    debt->addSeries(line);
-    auto *debtX = new QValueAxis;
-    debtX->setTitleText(calendar ? QStringLiteral("Jahr") : QStringLiteral("Jahre"));
-    debtX->setLabelFormat(QStringLiteral("%.0f"));
-    auto *debtY = AmountAxis(top, thousandsOption);
-    debtY->setTitleText(QStringLiteral("Restschuld (€)"));
-    debt->addAxis(debtX, Qt::AlignBottom);
-    debt->addAxis(debtY, Qt::AlignLeft);
-    line->attachAxis(debtX);
-    line->attachAxis(debtY);
-    debtRange_ = {x0, x0 + double(rows.size()) / 12.0};
-    debtTicks_ = 0;
-    NiceAxis(debtX, debtRange_.first, debtRange_.second, 9);
-    // Phase boundaries and the ends of fixed-rate periods: a dashed vertical line each
-    // (phases are labelled below).
-    std::vector<std::size_t> marks;
-    if (schedule.phaseEnds.size() > 1)
-        marks.assign(schedule.phaseEnds.begin(), schedule.phaseEnds.end() - 1);
-    for (std::size_t end : schedule.rateEnds)
-        if (end + 1 < rows.size()) marks.push_back(end);
-    for (std::size_t end : marks) {
-        const double x = x0 + double(end + 1) / 12.0;
-        auto *mark = new QLineSeries;
-        mark->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-        mark->append(x, debtY->min());
-        mark->append(x, debtY->max());
-        debt->addSeries(mark);
-        mark->attachAxis(debtX);
-        mark->attachAxis(debtY);
-        debt->legend()->markers(mark).front()->setVisible(false);
-    }
-    connect(line, &QLineSeries::hovered, this, [this, x0](const QPointF &point, bool state) {
+    line_ = new QLineSeries;
+    line_->setName(QStringLiteral("Restschuld"));
+    debt->addSeries(line_);
+    debtX_ = new QValueAxis;
+    debtX_->setLabelFormat(QStringLiteral("%.0f"));
+    debtY_ = AmountAxis(QStringLiteral("Restschuld (€)"));
+    debt->addAxis(debtX_, Qt::AlignBottom);
+    debt->addAxis(debtY_, Qt::AlignLeft);
+    line_->attachAxis(debtX_);
+    line_->attachAxis(debtY_);
+    connect(line_, &QLineSeries::hovered, this, [this](const QPointF &point, bool state) {
         if (!state || schedule_.rows.empty()) return QToolTip::hideText();
         const auto &r = schedule_.rows;
         const auto k =
-            std::size_t(std::clamp(std::lround((point.x() - x0) * 12.0), 0L, long(r.size() - 1)));
+            std::size_t(std::clamp(std::lround((point.x() - x0_) * 12.0), 0L, long(r.size() - 1)));
         const MonthRow &row = r[k];
         QToolTip::showText(
             QCursor::pos(),
@@ -169,9 +120,6 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
                 QStringLiteral("\nTilg.rate: ") + Euro(row.repayment, thousands_) +
                 QStringLiteral("\nRestschuld: ") + Euro(row.remaining, thousands_));
     });
-    QChart *oldDebt = debtView_->chart();
-    debtView_->setChart(debt);
-    delete oldDebt;
     connect(debt, &QChart::plotAreaChanged, this, [this] {
         FitDebtAxis();
         PlacePhaseLabels();
@@ -181,66 +129,31 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
     // Each part is one area whose outline draws the bars of all years: one path per part
     // instead of a graphics item per bar, so a thousand years draw as fast as ten.
     QChart *yearChart = NewChart(QStringLiteral("Zinsen und Tilgung je Jahr"));
-    bool anySpecial = false;
-    for (const YearRow &y : years.years)
-        anySpecial = anySpecial || y.special != 0;
-    const int parts = anySpecial ? 3 : 2;
     const QString names[] = {QStringLiteral("Zinsen"), QStringLiteral("Tilgung"),
                              QStringLiteral("Sondertilgung")};
     const QColor colours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53),
                               QColor(0xf6, 0xa6, 0x25)};
-    std::vector<QList<QPointF>> outlines(std::size_t(parts + 1));
-    double highest = 0;
-    // Beyond a hundred years the bars are narrower than the gaps are worth, and an outline
-    // that drops to zero between thousands of bars takes seconds to fill: the bars then
-    // stand side by side and the outline steps from one to the next.
-    const std::size_t count = years.years.size();
-    const bool touching = count > 100;
-    const double half = touching ? 0.5 : 0.4;
-    for (std::size_t k = 0; k < count; ++k) {
-        const YearRow &y = years.years[k];
-        const double values[] = {double(y.interest) / 100, double(y.repayment) / 100,
-                                 double(y.special) / 100};
-        const double left = double(k) - half, right = double(k) + half;
-        double level = 0;
-        for (int part = 0; part <= parts; ++part) {
-            QList<QPointF> &outline = outlines[std::size_t(part)];
-            if (!touching || k == 0) outline << QPointF(left, 0);
-            outline << QPointF(left, level) << QPointF(right, level);
-            if (!touching || k + 1 == count) outline << QPointF(right, 0);
-            if (part < parts) level += values[part];
-        }
-        highest = std::max(highest, level);
-    }
-    std::vector<QAreaSeries *> areas;
-    for (int part = 0; part < parts; ++part) {
-        auto *lower = new QLineSeries(yearChart);
-        auto *upper = new QLineSeries(yearChart);
-        lower->replace(outlines[std::size_t(part)]);
-        upper->replace(outlines[std::size_t(part + 1)]);
-        auto *area = new QAreaSeries(upper, lower);
+    for (std::size_t part = 0; part < areas_.size(); ++part) {
+        auto *area = new QAreaSeries(new QLineSeries(yearChart), new QLineSeries(yearChart));
         area->setName(names[part]);
         area->setBrush(colours[part]);
         area->setPen(QPen(colours[part].darker(115), 0.5));
-        yearChart->addSeries(area);
-        areas.push_back(area);
+        // The special repayments join the chart when a schedule has any.
+        if (part < 2) yearChart->addSeries(area);
+        areas_[part] = area;
     }
     // Bars stand at 0, 1, 2, …; a year label on a few of them keeps long schedules readable.
-    auto *yearX = new QCategoryAxis;
-    yearX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    yearX->setRange(-0.5, double(std::max<std::size_t>(count, 1)) - 0.5);
-    yearEvery_ = 0;
-    FitYearAxis(yearX, 12);
-    yearX->setTitleText(years.calendar ? QStringLiteral("Jahr")
-                                       : QStringLiteral("Jahr der Laufzeit"));
-    yearX->setGridLineVisible(false);
-    auto *yearY = AmountAxis(highest, thousandsOption);
-    yearY->setTitleText(QStringLiteral("Betrag je Jahr (€)"));
-    yearChart->addAxis(yearX, Qt::AlignBottom);
-    yearChart->addAxis(yearY, Qt::AlignLeft);
-    for (QAreaSeries *area : areas) {
-        area->attachAxis(yearX);
-        area->attachAxis(yearY);
+    yearX_ = new QCategoryAxis;
+    yearX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    yearX_->setGridLineVisible(false);
+    yearY_ = AmountAxis(QStringLiteral("Betrag je Jahr (€)"));
+    yearChart->addAxis(yearX_, Qt::AlignBottom);
+    yearChart->addAxis(yearY_, Qt::AlignLeft);
+    for (QAreaSeries *area : areas_) {
+        if (area != areas_[2]) {
+            area->attachAxis(yearX_);
+            area->attachAxis(yearY_);
+        }
         connect(area, &QAreaSeries::hovered, this, [this](const QPointF &point, bool state) {
             const long index = std::lround(point.x());
             if (!state || index < 0 || std::size_t(index) >= years_.years.size())
@@ -257,18 +170,169 @@ void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thou
                     QStringLiteral("\nRestschuld: ") + EuroCents(y.end, thousands_));
         });
     }
-    QChart *oldYears = yearView_->chart();
-    yearView_->setChart(yearChart);
-    delete oldYears;
-    connect(yearChart, &QChart::plotAreaChanged, this, [this, yearChart, yearX] {
-        FitYearAxis(yearX, LabelsFitting(yearChart, yearX, YearLabel()));
+    connect(yearChart, &QChart::plotAreaChanged, this, [this, yearChart] {
+        FitYearAxis(yearX_, LabelsFitting(yearChart, yearX_, YearLabel()));
     });
-    PlacePhaseLabels();
+
+    debtView_ = new QChartView(debt, this);
+    yearView_ = new QChartView(yearChart, this);
+    debtView_->setAccessibleName(QStringLiteral("Restschuld"));
+    yearView_->setAccessibleName(QStringLiteral("Zinsen und Tilgung je Jahr"));
+    for (QChartView *view : {debtView_, yearView_}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        // The charts change whole with every schedule: a spatial index would only cost.
+        view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+        view->setMinimumSize(240, 200);
+        layout->addWidget(view);
+    }
+}
+
+LoanChart::~LoanChart() {
+    // Out of the chart, the special repayments belong to no one else.
+    if (!yearView_->chart()->series().contains(areas_[2])) delete areas_[2];
+}
+
+void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thousandsOption) {
+    schedule_ = schedule;
+    years_ = years;
+    thousands_ = thousandsOption;
+    if (linesView_) linesView_->hide();
+    debtView_->show();
+    yearView_->show();
+    const bool calendar = schedule.labels == LabelKind::Calendar;
+    const auto &rows = schedule.rows;
+    x0_ = calendar && !rows.empty() ? CalendarPosition(rows.front()) : 0.0;
+
+    // Remaining debt: the balance at the start of each month, then the last month's end.
+    QChart *debt = debtView_->chart();
+    QList<QPointF> points;
+    points.reserve(qsizetype(rows.size() + 1));
+    double top = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        points.append(QPointF(x0_ + double(k) / 12.0, rows[k].start));
+        top = std::max(top, rows[k].start);
+    }
+    // The end is what is really left: nothing after an overpaying last instalment or a
+    // special repayment that paid the rest off.
+    if (!rows.empty())
+        points.append(QPointF(x0_ + double(rows.size()) / 12.0, double(years.total.end) / 100));
+    // Every change of an axis lays out all points of the series on it again: the points
+    // come last, once the axes are done.
+    line_->clear();
+    for (QAreaSeries *area : areas_) {
+        area->lowerSeries()->clear();
+        area->upperSeries()->clear();
+    }
+    debtX_->setTitleText(calendar ? QStringLiteral("Jahr") : QStringLiteral("Jahre"));
+    FillAmountAxis(debtY_, top, thousandsOption);
+    debtRange_ = {x0_, x0_ + double(rows.size()) / 12.0};
+    debtTicks_ = 0;
+    NiceAxis(debtX_, debtRange_.first, debtRange_.second, 9);
+    // Phase boundaries and the ends of fixed-rate periods: a dashed vertical line each
+    // (phases are labelled below).
+    std::vector<std::size_t> ends;
+    if (schedule.phaseEnds.size() > 1)
+        ends.assign(schedule.phaseEnds.begin(), schedule.phaseEnds.end() - 1);
+    for (std::size_t end : schedule.rateEnds)
+        if (end + 1 < rows.size()) ends.push_back(end);
+    while (marks_.size() > ends.size()) {
+        debt->removeSeries(marks_.back());
+        delete marks_.back();
+        marks_.pop_back();
+    }
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        const double x = x0_ + double(ends[k] + 1) / 12.0;
+        const QList<QPointF> mark{QPointF(x, debtY_->min()), QPointF(x, debtY_->max())};
+        if (k < marks_.size()) {
+            marks_[k]->replace(mark);
+            continue;
+        }
+        auto *series = new QLineSeries;
+        series->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        series->append(mark);
+        debt->addSeries(series);
+        series->attachAxis(debtX_);
+        series->attachAxis(debtY_);
+        debt->legend()->markers(series).front()->setVisible(false);
+        marks_.push_back(series);
+    }
+
+    bool anySpecial = false;
+    for (const YearRow &y : years.years)
+        anySpecial = anySpecial || y.special != 0;
+    const std::size_t parts = anySpecial ? 3 : 2;
+    std::vector<QList<QPointF>> outlines(parts + 1);
+    double highest = 0;
+    // Beyond a hundred years the bars are narrower than the gaps are worth, and an outline
+    // that drops to zero between thousands of bars takes seconds to fill: the bars then
+    // stand side by side and the outline steps from one to the next.
+    const std::size_t count = years.years.size();
+    const bool touching = count > 100;
+    const double half = touching ? 0.5 : 0.4;
+    for (std::size_t k = 0; k < count; ++k) {
+        const YearRow &y = years.years[k];
+        const double values[] = {double(y.interest) / 100, double(y.repayment) / 100,
+                                 double(y.special) / 100};
+        const double left = double(k) - half, right = double(k) + half;
+        double level = 0;
+        for (std::size_t part = 0; part <= parts; ++part) {
+            QList<QPointF> &outline = outlines[part];
+            if (!touching || k == 0) outline << QPointF(left, 0);
+            outline << QPointF(left, level) << QPointF(right, level);
+            if (!touching || k + 1 == count) outline << QPointF(right, 0);
+            if (part < parts) level += values[part];
+        }
+        highest = std::max(highest, level);
+    }
+    QChart *yearChart = yearView_->chart();
+    QAreaSeries *special = areas_[2];
+    const bool shown = yearChart->series().contains(special);
+    if (anySpecial && !shown) {
+        yearChart->addSeries(special);
+        special->attachAxis(yearX_);
+        special->attachAxis(yearY_);
+    } else if (!anySpecial && shown) {
+        yearChart->removeSeries(special);
+    }
+    yearX_->setRange(-0.5, double(std::max<std::size_t>(count, 1)) - 0.5);
+    yearEvery_ = 0;
+    FitYearAxis(yearX_, 12);
+    yearX_->setTitleText(years.calendar ? QStringLiteral("Jahr")
+                                        : QStringLiteral("Jahr der Laufzeit"));
+    FillAmountAxis(yearY_, highest, thousandsOption);
+    // Laid out with the new labels, a plot area that keeps its size says nothing: the time
+    // axes are fitted to it, as a new chart fits them at its first layout (and again
+    // whenever the plot area changes); a hidden chart is fitted when it is shown.
+    refitWhenShown_ = !isVisible();
+    if (!refitWhenShown_) FitTimeAxes();
+    line_->replace(points);
+    for (std::size_t part = 0; part < parts; ++part) {
+        areas_[part]->lowerSeries()->replace(outlines[part]);
+        areas_[part]->upperSeries()->replace(outlines[part + 1]);
+    }
+}
+
+void LoanChart::FitTimeAxes() {
+    for (QChartView *view : {debtView_, yearView_})
+        if (QGraphicsLayout *layout = view->chart()->layout()) layout->activate();
+    if (debtView_->chart()->plotArea().width() > 0) {
+        FitDebtAxis();
+        PlacePhaseLabels();
+    }
+    QChart *yearChart = yearView_->chart();
+    if (yearChart->plotArea().width() > 0)
+        FitYearAxis(yearX_, LabelsFitting(yearChart, yearX_, YearLabel()));
+}
+
+void LoanChart::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (refitWhenShown_) {
+        refitWhenShown_ = false;
+        FitTimeAxes();
+    }
 }
 
 void LoanChart::ShowYearLines(const std::vector<Line> &lines) {
-    schedule_ = {};
-    years_ = {};
     QChart *chart = NewChart(QString());
     auto *x = new QValueAxis;
     x->setTitleText(QStringLiteral("Jahre"));
@@ -295,10 +359,20 @@ void LoanChart::ShowYearLines(const std::vector<Line> &lines) {
     }
     NiceAxis(x, 1, double(years), std::clamp(int(years), 2, 11));
     NiceAxis(y, low, high, 5);
-    QChart *old = debtView_->chart();
-    debtView_->setChart(chart);
-    delete old;
+    // A view of its own, so that the loan charts and their kept series stay as they are.
+    if (!linesView_) {
+        linesView_ = new QChartView(chart, this);
+        linesView_->setRenderHint(QPainter::Antialiasing);
+        linesView_->setMinimumSize(240, 200);
+        layout()->addWidget(linesView_);
+    } else {
+        QChart *old = linesView_->chart();
+        linesView_->setChart(chart);
+        delete old;
+    }
+    debtView_->hide();
     yearView_->hide();
+    linesView_->show();
 }
 
 // The widest text of the time axes: labels are digits, all alike wide.

@@ -7,19 +7,24 @@
 #include "core/yeartable.h"
 
 #include <QWidget>
+#include <array>
 #include <utility>
 #include <vector>
 
 class QAbstractAxis;
+class QAreaSeries;
 class QCategoryAxis;
 class QChart;
 class QChartView;
+class QLineSeries;
 class QPainter;
+class QValueAxis;
 
 class LoanChart : public QWidget {
     Q_OBJECT
   public:
     explicit LoanChart(QWidget *parent = nullptr);
+    ~LoanChart() override;
 
     // Replaces what the chart shows; amounts on the axes and in tooltips follow the
     // thousand-separator option.
@@ -34,7 +39,11 @@ class LoanChart : public QWidget {
     // The chart drawn into a rectangle of a printed page, at the page's resolution.
     void Paint(QPainter *painter, const QRectF &target);
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
   private:
+    void FitTimeAxes();
     void PlacePhaseLabels();
     QString YearLabel() const;
     static int LabelsFitting(QChart *chart, QAbstractAxis *axis, const QString &widest);
@@ -43,6 +52,17 @@ class LoanChart : public QWidget {
 
     QChartView *debtView_;
     QChartView *yearView_;
+    QChartView *linesView_ = nullptr; // named lines by year, made when first asked for
+    QLineSeries *line_;
+    QValueAxis *debtX_;
+    QCategoryAxis *debtY_;
+    std::vector<QLineSeries *> marks_;
+    // Interest, repayment, special repayment; the last only in the chart when there is any.
+    std::array<QAreaSeries *, 3> areas_{};
+    QCategoryAxis *yearX_;
+    QCategoryAxis *yearY_;
+    double x0_ = 0; // the first month's place on the time axis
+    bool refitWhenShown_ = false;
     tilgora::Schedule schedule_;
     tilgora::YearTable years_;
     bool thousands_ = false;

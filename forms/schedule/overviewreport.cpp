@@ -4,16 +4,21 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 using namespace tilgora;
@@ -48,6 +53,165 @@ template <std::size_t N> QStringList Texts(const std::array<std::string, N> &tex
     return list;
 }
 
+// The glyphs of one font for the cells of a table, each character shaped once: a cell of
+// such characters is laid out by adding their advances, and a row's cells are drawn as
+// one glyph run, instead of shaping and drawing every cell on its own (a schedule of
+// 12.500 months has 100.000 cells). A character that shapes differently next to one of
+// its neighbours (kerning, a ligature, a mark), comes from another font or runs right to
+// left makes its cells go the usual way; the pages look the same either way.
+class CellGlyphs {
+  public:
+    CellGlyphs(const QFont &font, QPaintDevice &device) : font_(font, &device), device_(&device) {}
+
+    // Every text the font will draw, before Prepare.
+    void Learn(const QString &text) {
+        char16_t previous = 0;
+        for (const QChar c : text) {
+            glyphs_.try_emplace(c.unicode());
+            if (previous != 0) pairs_.try_emplace(Pair(previous, c.unicode()), false);
+            previous = c.unicode();
+        }
+    }
+
+    void Prepare() {
+        // A digit first, so that the font's own glyphs set the run's font and the baseline,
+        // not those of a fallback font for a character it lacks.
+        Shape(QStringLiteral("0"));
+        for (auto &[c, glyph] : glyphs_)
+            glyph = Shape(QString(QChar(c)));
+        for (auto &[pair, fits] : pairs_) {
+            const Glyph &a = glyphs_[char16_t(pair >> 16)];
+            const Glyph &b = glyphs_[char16_t(pair & 0xffff)];
+            if (!a.fits || !b.fits) continue;
+            const QString text =
+                QString(QChar(char16_t(pair >> 16))) + QChar(char16_t(pair & 0xffff));
+            QTextLayout layout(text, font_, device_);
+            const std::optional<QGlyphRun> run = LaidOut(layout);
+            fits = run && run->glyphIndexes() == QList<quint32>{a.index, b.index} &&
+                   run->positions().at(1).x() - run->positions().at(0).x() == a.advance &&
+                   layout.lineAt(0).horizontalAdvance() == a.advance + b.advance;
+        }
+    }
+
+    // Whether the text is laid out here, and then its width.
+    std::optional<double> Width(const QString &text) const {
+        if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return std::nullopt;
+        double width = 0;
+        char16_t previous = 0;
+        for (const QChar c : text) {
+            const auto glyph = glyphs_.find(c.unicode());
+            if (glyph == glyphs_.end() || !glyph->second.fits) return std::nullopt;
+            if (previous != 0) {
+                const auto pair = pairs_.find(Pair(previous, c.unicode()));
+                if (pair == pairs_.end() || !pair->second) return std::nullopt;
+            }
+            width += glyph->second.advance;
+            previous = c.unicode();
+        }
+        return width;
+    }
+
+    // Glyphs of a text laid out here, from the left end of its baseline at `x`.
+    void Append(const QString &text, double x, double top, QList<quint32> &indexes,
+                QList<QPointF> &positions) const {
+        // Positions in 1/64 units, as the text engine keeps them, so that every glyph stands
+        // exactly where a drawn text would put it.
+        double at = Fixed(x);
+        const double baseline = Fixed(top + offset_) + baseline_;
+        for (const QChar c : text) {
+            const Glyph &glyph = glyphs_.find(c.unicode())->second;
+            indexes.append(glyph.index);
+            positions.append(QPointF(at, baseline));
+            at += glyph.advance;
+        }
+    }
+
+    const QRawFont &RawFont() const { return raw_; }
+    const QFont &Font() const { return font_; }
+
+    // Where a drawn text stands in a cell of the given height: the same for every text laid
+    // out here, as their glyphs share the font's ascent and descent.
+    void NoteCellHeight(QPainter &painter, double height) {
+        painter.save();
+        painter.setFont(font_);
+        for (const auto &[c, glyph] : glyphs_)
+            if (glyph.fits) {
+                const QRectF bounds =
+                    painter.boundingRect(QRectF(0, 0, 1000, height),
+                                         Qt::AlignLeft | Qt::AlignVCenter, QString(QChar(c)));
+                offset_ = bounds.top();
+                break;
+            }
+        painter.restore();
+    }
+
+  private:
+    struct Glyph {
+        bool fits = false;
+        quint32 index = 0;
+        double advance = 0;
+    };
+
+    static std::uint32_t Pair(char16_t a, char16_t b) { return std::uint32_t(a) << 16 | b; }
+
+    // As the text engine takes a position: cut to 1/64.
+    static double Fixed(double value) { return double(int(value * 64)) / 64; }
+
+    // The text as one line, when it shapes into one run of this font.
+    std::optional<QGlyphRun> LaidOut(QTextLayout &layout) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) return std::nullopt;
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs.front().isRightToLeft()) return std::nullopt;
+        if (!raw_.isValid()) raw_ = runs.front().rawFont();
+        if (!(runs.front().rawFont() == raw_)) return std::nullopt;
+        return runs.front();
+    }
+
+    Glyph Shape(const QString &text) {
+        const QChar c = text.front();
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format || c.isSpace() != (c == u' '))
+            return {};
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirWS:
+        case QChar::DirON:
+            break;
+        default:
+            return {};
+        }
+        QTextLayout layout(text, font_, device_);
+        const std::optional<QGlyphRun> run = LaidOut(layout);
+        if (!run || run->glyphIndexes().size() != 1 || run->positions().front().x() != 0) return {};
+        const double baseline = run->positions().front().y();
+        if (baseline_ < 0) baseline_ = baseline;
+        if (baseline != baseline_) return {};
+        return {true, run->glyphIndexes().front(), layout.lineAt(0).horizontalAdvance()};
+    }
+
+    QFont font_;
+    QPaintDevice *device_;
+    QRawFont raw_;
+    std::unordered_map<char16_t, Glyph> glyphs_;
+    std::unordered_map<std::uint32_t, bool> pairs_;
+    double baseline_ = -1; // below the line's top
+    double offset_ = 0;    // of the line's top below the cell's
+};
+
 // A table drawn straight onto the pages, under its title and with its header row on every
 // page: laying thousands of rows out as rich text takes seconds. The columns are as wide
 // as their widest text in the whole table, the room left spread over them; the first is
@@ -76,6 +240,16 @@ class ReportGrid {
             }
             font_.setPointSizeF(font_.pointSizeF() * width / natural * 0.98);
         }
+        // Amounts too large even for the last size are drawn smaller than measured, and
+        // their glyphs with them.
+        if (normalGlyphs_->Font().pointSizeF() != font_.pointSizeF()) {
+            normalGlyphs_ = std::make_shared<CellGlyphs>(font_, device);
+            for (std::size_t k = 0; k < rows_.size(); ++k)
+                if (!boldLast_ || k + 1 != rows_.size())
+                    for (const QString &text : rows_[k])
+                        normalGlyphs_->Learn(text);
+            normalGlyphs_->Prepare();
+        }
     }
 
     std::size_t RowCount() const { return rows_.size(); }
@@ -90,8 +264,15 @@ class ReportGrid {
         return (withTitle ? titleHeight_ : 0) + double(rows + 1) * rowHeight_;
     }
 
-    void Draw(QPainter &painter, double top, std::size_t first, std::size_t count,
-              bool withTitle) const {
+    void Draw(QPainter &painter, double top, std::size_t first, std::size_t count, bool withTitle) {
+        // Glyph runs are text in a PDF; a print preview records them as outlines, which
+        // takes far longer than the texts themselves.
+        runs_ = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+        if (!cellHeightNoted_) {
+            normalGlyphs_->NoteCellHeight(painter, rowHeight_);
+            boldGlyphs_->NoteCellHeight(painter, rowHeight_);
+            cellHeightNoted_ = true;
+        }
         double y = top;
         if (withTitle) {
             painter.setFont(titleFont_);
@@ -100,20 +281,42 @@ class ReportGrid {
             y += titleHeight_;
         }
         painter.setFont(bold_);
-        DrawRow(painter, y, headers_);
+        DrawRow(painter, y, headers_, *boldGlyphs_);
+        Flush(painter, *boldGlyphs_);
         painter.setFont(font_);
         for (std::size_t k = first; k < first + count; ++k) {
             y += rowHeight_;
-            if (boldLast_ && k + 1 == rows_.size()) painter.setFont(bold_);
-            DrawRow(painter, y, rows_[k]);
+            if (boldLast_ && k + 1 == rows_.size()) {
+                Flush(painter, *normalGlyphs_);
+                painter.setFont(bold_);
+                DrawRow(painter, y, rows_[k], *boldGlyphs_);
+                Flush(painter, *boldGlyphs_);
+            } else {
+                DrawRow(painter, y, rows_[k], *normalGlyphs_);
+            }
         }
+        Flush(painter, *normalGlyphs_);
     }
 
   private:
     void Measure(QPaintDevice &device) {
         bold_ = font_;
         bold_.setBold(true);
+        normalGlyphs_ = std::make_shared<CellGlyphs>(font_, device);
+        boldGlyphs_ = std::make_shared<CellGlyphs>(bold_, device);
+        cellHeightNoted_ = false;
+        for (const QString &header : headers_)
+            boldGlyphs_->Learn(header);
+        for (std::size_t k = 0; k < rows_.size(); ++k)
+            for (const QString &text : rows_[k])
+                (boldLast_ && k + 1 == rows_.size() ? *boldGlyphs_ : *normalGlyphs_).Learn(text);
+        normalGlyphs_->Prepare();
+        boldGlyphs_->Prepare();
         const QFontMetricsF normal(font_, &device), heading(bold_, &device);
+        const auto advance = [&](const QString &text, bool bold) {
+            const std::optional<double> w = (bold ? boldGlyphs_ : normalGlyphs_)->Width(text);
+            return w ? *w : (bold ? heading : normal).horizontalAdvance(text);
+        };
         padding_ = normal.height() * 0.2;
         rowHeight_ = std::max(normal.height(), heading.height()) + padding_;
         for (std::size_t col = 0; col < widths_.size(); ++col) {
@@ -126,10 +329,9 @@ class ReportGrid {
             for (std::size_t k = 0; k < rows_.size(); ++k)
                 if (rows_[k][c].size() == longest) {
                     const bool bold = boldLast_ && k + 1 == rows_.size();
-                    w = std::max(w, (bold ? heading : normal).horizontalAdvance(rows_[k][c]));
+                    w = std::max(w, advance(rows_[k][c], bold));
                 }
-            if (boldLast_ && !rows_.empty())
-                w = std::max(w, heading.horizontalAdvance(rows_.back()[c]));
+            if (boldLast_ && !rows_.empty()) w = std::max(w, advance(rows_.back()[c], true));
             widths_[col] = w + 2 * padding_;
         }
     }
@@ -141,14 +343,35 @@ class ReportGrid {
         return sum;
     }
 
-    void DrawRow(QPainter &painter, double y, const QStringList &texts) const {
+    // The row's cells of the glyphs' font join the pending glyph run; the others are drawn
+    // at once, after what is pending.
+    void DrawRow(QPainter &painter, double y, const QStringList &texts, const CellGlyphs &glyphs) {
         double x = 0;
         for (std::size_t col = 0; col < widths_.size(); ++col) {
             const QRectF cell(x + padding_, y, widths_[col] - 2 * padding_, rowHeight_);
-            painter.drawText(cell, (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                             texts[qsizetype(col)]);
+            const QString &text = texts[qsizetype(col)];
+            const std::optional<double> width = runs_ ? glyphs.Width(text) : std::nullopt;
+            if (width) {
+                const double left = col == 0 ? cell.x() : cell.x() + (cell.width() - *width);
+                glyphs.Append(text, left, cell.y(), indexes_, positions_);
+            } else {
+                Flush(painter, glyphs);
+                painter.drawText(
+                    cell, (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+            }
             x += widths_[col];
         }
+    }
+
+    void Flush(QPainter &painter, const CellGlyphs &glyphs) {
+        if (indexes_.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(glyphs.RawFont());
+        run.setGlyphIndexes(indexes_);
+        run.setPositions(positions_);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        indexes_.clear();
+        positions_.clear();
     }
 
     QString title_;
@@ -158,6 +381,12 @@ class ReportGrid {
     QFont font_, bold_, titleFont_;
     std::vector<double> widths_;
     double padding_ = 0, rowHeight_ = 0, titleHeight_ = 0;
+    // Shared, so that a grid can be copied; a grid draws its parts one after another.
+    std::shared_ptr<CellGlyphs> normalGlyphs_, boldGlyphs_;
+    bool cellHeightNoted_ = false;
+    bool runs_ = false; // the cells of the glyphs drawn as glyph runs
+    QList<quint32> indexes_;
+    QList<QPointF> positions_;
 };
 
 ReportGrid YearGrid(QPaintDevice &device, const ReportContent &c, double width) {
@@ -209,7 +438,7 @@ std::optional<ReportGrid> AppendixGrid(QPaintDevice &device, const Schedule::Tab
 struct GridPart {
     int page;
     double top;
-    const ReportGrid *grid;
+    ReportGrid *grid;
     std::size_t first, count;
     bool title;
 };
@@ -225,7 +454,7 @@ struct PageBody {
 // Places the grid's rows from (page, top) on, a page after another, and moves (page, top)
 // below them. The title goes with at least `leading` rows, and no row is left alone on a
 // page.
-void Flow(const ReportGrid &grid, const PageBody &body, std::size_t leading, int &page, double &top,
+void Flow(ReportGrid &grid, const PageBody &body, std::size_t leading, int &page, double &top,
           std::vector<GridPart> &parts) {
     const std::size_t rows = grid.RowCount();
     for (std::size_t first = 0; first < rows;) {
@@ -296,8 +525,8 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
 
     // The yearly table under the front part; the monthly schedule follows it where its
     // header and five rows still fit; each further table on a page of its own.
-    const ReportGrid years = YearGrid(device, content, page.width());
-    const ReportGrid schedule = ScheduleGrid(device, content, page.width());
+    ReportGrid years = YearGrid(device, content, page.width());
+    ReportGrid schedule = ScheduleGrid(device, content, page.width());
     std::vector<ReportGrid> appendix;
     appendix.reserve(content.schedule.appendix.size());
     for (const Schedule::Table &table : content.schedule.appendix)
@@ -311,7 +540,7 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
     Flow(years, body, 2, at, top, parts);
     top += schedule.RowHeight();
     Flow(schedule, body, 5, at, top, parts);
-    for (const ReportGrid &grid : appendix) {
+    for (ReportGrid &grid : appendix) {
         ++at;
         top = body.top;
         Flow(grid, body, 2, at, top, parts);

@@ -597,6 +597,90 @@ class OverviewTest : public QObject {
         QVERIFY(!pages.join(QString()).contains(QStringLiteral("zu viel")));
     }
 
+    // Cells of any script, kerned letters, marks and ligatures stand in the report as they
+    // were given, beside amounts.
+    void reportTextsOfEveryKind() {
+        AppFixture app;
+        TOverviewForm &overview = *Forms().OverviewForm;
+        tilgora::Schedule schedule = BuildLoan(LoanSetup{});
+        schedule.appendix = {{"Anbieter",
+                              {"Name", "Betrag (€)"},
+                              {{"AVAWAY Tür", "1.234,56"},
+                               {"Café", "-7,00 €"},
+                               {"Cafe\u0301 office", "0,00"},
+                               {"\u05e9\u05dc\u05d5\u05dd", "12"}}}};
+        overview.ShowSchedule(QStringLiteral("Kombination"), QStringLiteral("Monat - Jahr"),
+                              schedule, QString(), true);
+        const QString pdf = app.workDir() + QStringLiteral("/schriften.pdf");
+        QVERIFY(overview.WritePdf(pdf));
+        const QString text =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const char *expected :
+             {"AVAWAY Tür\\s+1.234,56", "Café\\s+-7,00 €", "o(ffi|\ufb03)ce\\s+0,00",
+              "(\u05e9\u05dc\u05d5\u05dd|\u05dd\u05d5\u05dc\u05e9)\\W+12"})
+            QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(expected))),
+                     qPrintable(text.right(400)));
+    }
+
+    // A new schedule in the open overview keeps its charts and replaces what they show,
+    // with the axes labelled as in an overview opened afresh on that schedule.
+    void chartsKeptAndRefitted() {
+        AppFixture app;
+        TOverviewForm &overview = *Forms().OverviewForm;
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        ShowMainLoan(overview);
+        QCoreApplication::processEvents();
+        QList<QChart *> charts;
+        for (QChartView *view : overview.Chart->findChildren<QChartView *>())
+            charts << view->chart();
+        LoanSetup setup;
+        setup.amount = 2000000;
+        setup.phases = {Phase{5, 20, 0}, Phase{3, 5, 0}};
+        setup.yearlySpecial = 20000;
+        setup.labels = tilgora::LabelKind::Calendar;
+        setup.startMonth = 7;
+        setup.startYear = 2026;
+        const tilgora::Schedule other = BuildLoan(setup);
+        // The labels standing in the charts, left to right, bottom up.
+        const auto show = [&other](TOverviewForm &form) {
+            form.ShowSchedule(QStringLiteral("Tilgungsverlauf"), QStringLiteral("Monat"), other,
+                              kSummary, false);
+            QCoreApplication::processEvents();
+            QStringList labels;
+            for (QChartView *view : form.Chart->findChildren<QChartView *>()) {
+                view->grab();
+                QList<std::pair<QPointF, QString>> items;
+                for (QGraphicsItem *item : view->scene()->items())
+                    if (auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+                        text && text->isVisible() && !text->toPlainText().isEmpty())
+                        items.push_back({text->scenePos().toPoint(), text->toPlainText()});
+                std::sort(items.begin(), items.end(), [](const auto &a, const auto &b) {
+                    return std::pair(a.first.x(), -a.first.y()) <
+                           std::pair(b.first.x(), -b.first.y());
+                });
+                for (const auto &item : items)
+                    labels << item.second;
+            }
+            return labels;
+        };
+        const QStringList refilled = show(overview);
+        QList<QChart *> kept;
+        for (QChartView *view : overview.Chart->findChildren<QChartView *>())
+            kept << view->chart();
+        QVERIFY(kept == charts); // the same charts, not new ones
+
+        TOverviewForm fresh;
+        fresh.resize(overview.size());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        const QStringList afresh = show(fresh);
+        QCOMPARE(fresh.Chart->size(), overview.Chart->size());
+        QVERIFY(afresh.contains(QStringLiteral("2030")));
+        QCOMPARE(refilled, afresh);
+        overview.hide();
+    }
+
     // The report as PDF, read back as text: key figures, the schedule's first and last
     // rows and the page numbers.
     void pdfReport() {
