@@ -96,22 +96,9 @@ std::variant<MixFile, RecordError> ParseMixFile(const QStringList &lines) {
 
 MixFileRead ReadMixFile(const QString &path) {
     MixFileRead read;
-    const auto lines = ReadRecordFile(path, kMaxFileSize);
-    if (const auto *failure = std::get_if<RecordFileFailure>(&lines)) {
-        if (*failure == RecordFileFailure::TooLarge) {
-            read.outcome = MixFileOutcome::Incompatible;
-            read.error = {1, QStringLiteral("Die Datei ist zu groß.")};
-        }
-        return read;
-    }
-    const auto parsed = ParseMixFile(std::get<QStringList>(lines));
-    if (const auto *error = std::get_if<RecordError>(&parsed)) {
-        read.outcome = MixFileOutcome::Incompatible;
-        read.error = *error;
-        return read;
-    }
-    read.outcome = MixFileOutcome::Read;
-    read.file = std::get<MixFile>(parsed);
+    static_cast<RecordFileStatus &>(read) =
+        ReadRecords(path, kMaxFileSize, {1, QStringLiteral("Die Datei ist zu groß.")},
+                    &ParseMixFile, read.file);
     return read;
 }
 

@@ -29,12 +29,10 @@ QByteArray MixFileBytes(const MixFile &file);
 // The financing of a file's lines, or the first line that is not as written above.
 std::variant<MixFile, RecordError> ParseMixFile(const QStringList &lines);
 
-enum class MixFileOutcome { Read, Incompatible, NoAccess };
+using MixFileOutcome = RecordFileOutcome;
 
-struct MixFileRead {
-    MixFileOutcome outcome = MixFileOutcome::NoAccess;
+struct MixFileRead : RecordFileStatus {
     MixFile file;
-    RecordError error;
 };
 
 // Reads and checks the whole file before anything is taken from it.

@@ -1,7 +1,5 @@
 #include "files/offerfile.h"
 
-#include "core/messages.h"
-
 namespace files {
 
 using tilgora::OfferTexts;
@@ -74,23 +72,10 @@ std::variant<OfferFile, RecordError> ParseOfferFile(const QStringList &lines) {
 
 OfferFileRead ReadOfferFile(const QString &path) {
     OfferFileRead read;
-    const auto lines = ReadRecordFile(path, kMaxFileSize);
-    if (const auto *failure = std::get_if<RecordFileFailure>(&lines)) {
-        if (*failure == RecordFileFailure::TooLarge) {
-            read.outcome = OfferFileOutcome::Incompatible;
-            read.message =
-                tilgora::MsgFormatIncompatible().text + "\nDie Datei ist größer als 1 MB.";
-        }
-        return read;
-    }
-    const auto parsed = ParseOfferFile(std::get<QStringList>(lines));
-    if (const auto *error = std::get_if<RecordError>(&parsed)) {
-        read.outcome = OfferFileOutcome::Incompatible;
-        read.message = IncompatibleText(*error);
-        return read;
-    }
-    read.outcome = OfferFileOutcome::Read;
-    read.file = std::get<OfferFile>(parsed);
+    static_cast<RecordFileStatus &>(read) =
+        ReadRecords(path, kMaxFileSize, {0, QStringLiteral("Die Datei ist größer als 1 MB.")},
+                    &ParseOfferFile, read.file);
+    if (read.outcome == OfferFileOutcome::Incompatible) read.message = IncompatibleText(read.error);
     return read;
 }
 

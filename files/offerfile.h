@@ -31,12 +31,11 @@ QByteArray OfferFileBytes(const OfferFile &file);
 // The file's content, or the first line that is not as written above and why.
 std::variant<OfferFile, RecordError> ParseOfferFile(const QStringList &lines);
 
-enum class OfferFileOutcome { Read, Incompatible, NoAccess };
+using OfferFileOutcome = RecordFileOutcome;
 
-struct OfferFileRead {
-    OfferFileOutcome outcome = OfferFileOutcome::NoAccess;
+struct OfferFileRead : RecordFileStatus {
     OfferFile file;
-    std::string message; // for an incompatible file: the line and the reason
+    std::string message; // for an incompatible file: IncompatibleText of the error
 };
 
 // Reads and checks the whole file before anything is taken from it.

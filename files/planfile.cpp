@@ -89,10 +89,9 @@ QByteArray PlanFileBytes(const PlanFile &plan) {
     return ToAnsi(text);
 }
 
-std::optional<PlanFile> ParsePlanFile(const QStringList &lines, RecordError *why) {
-    auto refuse = [why](int line, const QString &reason) -> std::optional<PlanFile> {
-        if (why) *why = {line, reason};
-        return std::nullopt;
+std::variant<PlanFile, RecordError> ParsePlanFile(const QStringList &lines) {
+    auto refuse = [](int line, const QString &reason) -> std::variant<PlanFile, RecordError> {
+        return RecordError{line, reason};
     };
     qsizetype n = lines.size();
     while (n > 0 && lines[n - 1].isEmpty())
@@ -124,17 +123,10 @@ std::optional<PlanFile> ParsePlanFile(const QStringList &lines, RecordError *why
 
 PlanFileRead ReadPlanFile(const QString &path) {
     PlanFileRead read;
-    const std::variant<QStringList, RecordFileFailure> lines = ReadRecordFile(path, kMaxFileSize);
-    if (const RecordFileFailure *failure = std::get_if<RecordFileFailure>(&lines)) {
-        if (*failure == RecordFileFailure::TooLarge) {
-            read.outcome = PlanFileOutcome::Incompatible;
-            read.error = {1, QStringLiteral("Die Datei ist zu groß für einen Sondertilgungsplan.")};
-        }
-        return read;
-    }
-    const std::optional<PlanFile> plan = ParsePlanFile(std::get<QStringList>(lines), &read.error);
-    read.outcome = plan ? PlanFileOutcome::Read : PlanFileOutcome::Incompatible;
-    if (plan) read.plan = *plan;
+    static_cast<RecordFileStatus &>(read) =
+        ReadRecords(path, kMaxFileSize,
+                    {1, QStringLiteral("Die Datei ist zu groß für einen Sondertilgungsplan.")},
+                    &ParsePlanFile, read.plan);
     return read;
 }
 

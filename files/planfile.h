@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace files {
@@ -26,16 +27,13 @@ struct PlanFile {
 
 QByteArray PlanFileBytes(const PlanFile &plan);
 
-// The plan of a file's lines, or no value when any line is not as written above; `why`,
-// if given, hears the first such line and the reason.
-std::optional<PlanFile> ParsePlanFile(const QStringList &lines, RecordError *why = nullptr);
+// The plan of a file's lines, or the first line that is not as written above and why.
+std::variant<PlanFile, RecordError> ParsePlanFile(const QStringList &lines);
 
-enum class PlanFileOutcome { Read, Incompatible, NoAccess };
+using PlanFileOutcome = RecordFileOutcome;
 
-struct PlanFileRead {
-    PlanFileOutcome outcome = PlanFileOutcome::NoAccess;
+struct PlanFileRead : RecordFileStatus {
     PlanFile plan;
-    RecordError error; // Incompatible: the line and the reason
 };
 
 // Reads and checks the whole file before anything is taken from it.

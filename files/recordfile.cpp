@@ -95,8 +95,8 @@ QByteArray RecordFileBytes(const QStringList &lines) {
 }
 
 std::string IncompatibleText(const RecordError &error) {
-    return tilgora::MsgFormatIncompatible().text + "\nZeile " + std::to_string(error.line) + ": " +
-           error.reason.toStdString();
+    const std::string where = error.line > 0 ? "Zeile " + std::to_string(error.line) + ": " : "";
+    return tilgora::MsgFormatIncompatible().text + "\n" + where + error.reason.toStdString();
 }
 
 std::variant<QStringList, RecordFileFailure> ReadRecordFile(const QString &path, qint64 maxBytes) {

@@ -30,7 +30,8 @@ std::optional<QStringList> SplitRecord(const QString &line);
 // The lines written as UTF-8, each ended by CR LF.
 QByteArray RecordFileBytes(const QStringList &lines);
 
-// Why a file was refused: its line (1 for the first) and the reason, in German.
+// Why a file was refused: its line (1 for the first; 0 for the file as a whole) and the
+// reason, in German.
 struct RecordError {
     int line = 0;
     QString reason;
@@ -41,5 +42,38 @@ std::string IncompatibleText(const RecordError &error);
 enum class RecordFileFailure { NoAccess, TooLarge };
 // The decoded lines of a regular file of at most `maxBytes`.
 std::variant<QStringList, RecordFileFailure> ReadRecordFile(const QString &path, qint64 maxBytes);
+
+// How reading a record file went; every reader of these files answers in this shape.
+enum class RecordFileOutcome { Read, Incompatible, NoAccess };
+struct RecordFileStatus {
+    RecordFileOutcome outcome = RecordFileOutcome::NoAccess;
+    RecordError error; // Incompatible: the line and the reason
+};
+
+// A file of at most `maxBytes` read and parsed whole into `content`, which is left alone
+// unless the file is read; a larger file is refused with `tooLarge`.
+template <class Content>
+RecordFileStatus ReadRecords(const QString &path, qint64 maxBytes, const RecordError &tooLarge,
+                             std::variant<Content, RecordError> (*parse)(const QStringList &),
+                             Content &content) {
+    RecordFileStatus status;
+    const std::variant<QStringList, RecordFileFailure> lines = ReadRecordFile(path, maxBytes);
+    if (const RecordFileFailure *failure = std::get_if<RecordFileFailure>(&lines)) {
+        if (*failure == RecordFileFailure::TooLarge) {
+            status.outcome = RecordFileOutcome::Incompatible;
+            status.error = tooLarge;
+        }
+        return status;
+    }
+    std::variant<Content, RecordError> parsed = parse(std::get<QStringList>(lines));
+    if (RecordError *error = std::get_if<RecordError>(&parsed)) {
+        status.outcome = RecordFileOutcome::Incompatible;
+        status.error = std::move(*error);
+        return status;
+    }
+    status.outcome = RecordFileOutcome::Read;
+    content = std::move(std::get<Content>(parsed));
+    return status;
+}
 
 } // namespace files

@@ -25,3 +25,16 @@ std::optional<QString> AskExportPath(const QString &title, const QString &filter
     }
     return path;
 }
+
+void ExportTo(const QString &title, const QString &filter, const QString &extension,
+              const std::function<bool(const QString &path)> &write) {
+    const std::optional<QString> path = AskExportPath(title, filter, extension);
+    if (!path) return;
+    if (!write(*path)) platform::ShowMessage(tilgora::MsgNoFileAccess());
+}
+
+void ExportFile(const QString &title, const QString &filter, const QString &extension,
+                const QByteArray &bytes) {
+    ExportTo(title, filter, extension,
+             [&bytes](const QString &path) { return files::WriteFileAtomically(path, bytes); });
+}

@@ -729,12 +729,8 @@ void TMainForm::Export1Click() {
     if (Edit1->text().isEmpty()) return Edit1->setFocus();
     if (Edit2->text().isEmpty() || Edit3->text().isEmpty()) return;
     const QString line = MainInputLine();
-    const std::optional<QString> path =
-        AskExportPath(QStringLiteral("Exportieren"), QStringLiteral("dat-Dateien (*.dat)"),
-                      QStringLiteral(".dat"));
-    if (!path) return;
-    if (!files::WriteFileAtomically(*path, files::MainInputFileBytes(line)))
-        ShowMessage(MsgNoFileAccess());
+    ExportFile(QStringLiteral("Exportieren"), QStringLiteral("dat-Dateien (*.dat)"),
+               QStringLiteral(".dat"), files::MainInputFileBytes(line));
 }
 
 void TMainForm::Import1Click() {

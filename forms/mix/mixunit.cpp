@@ -3,11 +3,9 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "files/mixfile.h"
-#include "files/textfile.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
-#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
@@ -19,7 +17,6 @@
 #include <QTableWidgetItem>
 
 using namespace tilgora;
-using platform::ShowMessage;
 using platform::ToQ;
 using platform::ToStd;
 
@@ -27,10 +24,6 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("gfz-Dateien (*.gfz)");
 const QString kMarker = QStringLiteral("GF");
-
-void Tell(const std::string &text) {
-    ShowMessage({BoxKind::Information, text});
-}
 
 const char *ShortKind(PartKind kind) {
     switch (kind) {
@@ -43,33 +36,26 @@ const char *ShortKind(PartKind kind) {
     }
 }
 
-// Rows of texts into a grid; amounts and rates right-aligned, columns as wide as their
-// widest text.
-void FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &rows) {
-    const QSignalBlocker block(grid);
-    grid->clearContents();
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < grid->columnCount() && c < int(rows[std::size_t(r)].size()); ++c) {
-            auto *cell = new QTableWidgetItem(ToQ(rows[std::size_t(r)][std::size_t(c)]));
-            if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, cell);
-        }
+} // namespace
+
+// Amounts and rates right-aligned, columns as wide as their widest text.
+void TMixForm::FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &rows) {
+    {
+        const QSignalBlocker block(grid);
+        grid->clearContents();
+    }
+    FillTextGrid(grid, rows);
     grid->resizeColumnsToContents();
 }
 
 // Room for `rows` rows without scrolling down, and columns as wide as their headers.
-void SetUpGrid(QTableWidget *grid, int rows) {
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->horizontalHeader()->setStretchLastSection(true);
+void TMixForm::SetUpGrid(QTableWidget *grid, int rows) {
+    SetUpListGrid(grid, 20);
     grid->resizeColumnsToContents();
     grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + rows * 20 +
                            grid->horizontalScrollBar()->sizeHint().height() +
                            2 * grid->frameWidth());
 }
-
-} // namespace
 
 TMixForm::TMixForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNoMaximize) {
     setupUi(this);
@@ -97,7 +83,8 @@ void TMixForm::ConnectHandlers() {
     using platform::On;
     On(KindBox, &QComboBox::currentIndexChanged, this, [this] { KindBoxChange(); });
     On(PartGrid, &QTableWidget::itemSelectionChanged, this, [this] { PartGridSelect(); });
-    KeepEntryCommands(PartGrid, ChangeButton, RemoveButton);
+    SetUpEntryList(
+        PartGrid, ChangeButton, RemoveButton, [this] { MarkModified(); }, [this] { ShowParts(); });
     On(DeltaEdit, &platform::TEdit::Change, this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TMixForm::*)()> buttons[] = {
         {AddButton, &TMixForm::AddButtonClick},
@@ -148,22 +135,16 @@ void TMixForm::KindBoxChange() {
 }
 
 void TMixForm::MarkModified() {
-    resultsCurrent_ = false;
-    scheduleCurrent_ = false;
+    ResultsOutdated();
     ShowResults();
 }
 
 void TMixForm::ShowParts() {
-    const int selected = SelectedRow(PartGrid);
     std::vector<std::vector<std::string>> rows;
     for (const PartFields &f : fields_)
         rows.push_back({ShortKind(f.kind), f.name, f.amount, f.rate, f.repayment, f.term,
                         f.freeYears, f.fixedYears, f.followRate});
-    FillGrid(PartGrid, rows);
-    if (selected >= 0 && selected < PartGrid->rowCount()) {
-        const QSignalBlocker block(PartGrid);
-        PartGrid->selectRow(selected);
-    }
+    KeepSelection(PartGrid, [&] { FillGrid(PartGrid, rows); });
 }
 
 void TMixForm::PartGridSelect() {
@@ -194,7 +175,7 @@ std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f, std::size_t index) 
         if (PartUses(f.kind, field)) *text = ToStd(FieldEdit(field)->text().trimmed());
     const auto checked = CheckPart(f, index);
     if (const auto *refusal = std::get_if<PartRefusal>(&checked)) {
-        Tell(refusal->message);
+        TellUser(refusal->message);
         FieldEdit(refusal->field)->setFocus();
         return std::nullopt;
     }
@@ -203,16 +184,14 @@ std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f, std::size_t index) 
 
 void TMixForm::AddButtonClick() {
     if (fields_.size() >= std::size_t(kMaxParts))
-        return Tell("Die Finanzierung hat bereits " + GeneralNumberText(kMaxParts) +
-                    " Bausteine; mehr sind nicht möglich.");
+        return TellUser("Die Finanzierung hat bereits " + GeneralNumberText(kMaxParts) +
+                        " Bausteine; mehr sind nicht möglich.");
     PartFields f;
     const std::optional<LoanPart> part = EnteredPart(f, fields_.size());
     if (!part) return;
     fields_.push_back(f);
     parts_.push_back(*part);
-    MarkModified();
-    PartGrid->clearSelection();
-    ShowParts();
+    EntriesReplaced();
     for (platform::TEdit *field :
          {NameEdit, AmountEdit, RateEdit, RepayEdit, TermEdit, FreeEdit, FixEdit, FollowEdit})
         field->Clear();
@@ -220,15 +199,14 @@ void TMixForm::AddButtonClick() {
 }
 
 void TMixForm::ChangeButtonClick() {
-    const int row = SelectedRow(PartGrid);
+    const int row = SelectedEntry();
     if (row < 0) return;
     PartFields f;
     const std::optional<LoanPart> part = EnteredPart(f, std::size_t(row));
     if (!part) return;
     fields_[std::size_t(row)] = f;
     parts_[std::size_t(row)] = *part;
-    MarkModified();
-    ShowParts();
+    EntryChanged();
 }
 
 bool TMixForm::TakeAnnuityPart(const AnnuityPart &part) {
@@ -243,7 +221,7 @@ bool TMixForm::TakeAnnuityPart(const AnnuityPart &part) {
     const auto checked = CheckPart(f);
     Show();
     if (const auto *refusal = std::get_if<PartRefusal>(&checked)) {
-        Tell(refusal->message);
+        TellUser(refusal->message);
         return false;
     }
     if (!fields_.empty()) {
@@ -256,27 +234,18 @@ bool TMixForm::TakeAnnuityPart(const AnnuityPart &part) {
     }
     fields_ = {f};
     parts_ = {std::get<LoanPart>(checked)};
-    MarkModified();
-    PartGrid->clearSelection();
-    ShowParts();
+    EntriesReplaced();
     return true;
 }
 
 void TMixForm::RemoveButtonClick() {
-    const int row = SelectedRow(PartGrid);
-    if (row < 0) return;
-    fields_.erase(fields_.begin() + row);
-    parts_.erase(parts_.begin() + row);
-    MarkModified();
-    PartGrid->clearSelection();
-    ShowParts();
-    if (row < PartGrid->rowCount()) PartGrid->selectRow(row);
+    RemoveSelectedEntry(fields_, parts_);
 }
 
 std::optional<std::vector<double>> TMixForm::EnteredDeltas() {
     const auto parsed = ParseDeltas(ToStd(DeltaEdit->text()));
     if (const auto *refusal = std::get_if<std::string>(&parsed)) {
-        Tell(*refusal);
+        TellUser(*refusal);
         DeltaEdit->setFocus();
         return std::nullopt;
     }
@@ -284,18 +253,17 @@ std::optional<std::vector<double>> TMixForm::EnteredDeltas() {
 }
 
 void TMixForm::CalcButtonClick() {
-    if (parts_.empty()) return Tell("Bitte mindestens einen Baustein hinzufügen.");
+    if (parts_.empty()) return TellUser("Bitte mindestens einen Baustein hinzufügen.");
     const std::optional<std::vector<double>> deltas = EnteredDeltas();
     if (!deltas) return;
     if (const auto refusal = CheckScenarioRates(parts_, *deltas)) {
         DeltaEdit->setFocus();
-        return Tell(*refusal);
+        return TellUser(*refusal);
     }
     Calculated c{parts_, *deltas, CalcMix(parts_), {}};
     c.scenarios = MixScenarios(c.parts, c.result, c.deltas);
     calculated_ = std::move(c);
-    resultsCurrent_ = true;
-    scheduleCurrent_ = false;
+    ResultsCurrent();
     ShowResults();
 }
 
@@ -316,21 +284,16 @@ void TMixForm::ShowResults() {
 }
 
 void TMixForm::TableButtonClick() {
-    if (!resultsCurrent_) CalcButtonClick();
-    if (!resultsCurrent_ || !calculated_) return;
+    if (!CurrentForTable([this] { CalcButtonClick(); }) || !calculated_) return;
     const Calculated &c = *calculated_;
     const MainLoanSource &m = MainLoan();
     const MainLoanSource::TimeColumn time = m.ScheduleTimeColumn();
     const MixTexts texts = MixResultTexts(c.parts, c.result, c.scenarios, AppSettings().thousands);
-    ScheduleTable &table = TableWindow();
-    scheduleCurrent_ = true;
-    table.Fill({.caption = QStringLiteral("Tilgungsverlauf der Gesamtfinanzierung"),
-                .marker = kMarker,
-                .timeHeader = time.header,
-                .schedule = std::make_shared<const Schedule>(MixSchedule(
-                    c.parts, c.result, texts, time.labels, time.startMonth, time.startYear)),
-                .producer = this,
-                .thousands = AppSettings().thousands});
+    ShowInTable({.caption = QStringLiteral("Tilgungsverlauf der Gesamtfinanzierung"),
+                 .marker = kMarker,
+                 .timeHeader = time.header,
+                 .schedule = std::make_shared<const Schedule>(MixSchedule(
+                     c.parts, c.result, texts, time.labels, time.startMonth, time.startYear))});
 }
 
 std::string TMixForm::SummaryText() const {
@@ -340,16 +303,13 @@ std::string TMixForm::SummaryText() const {
 
 void TMixForm::SaveButtonClick() {
     if (!EnteredDeltas()) return;
-    const std::optional<QString> path = AskExportPath(
-        QStringLiteral("Gesamtfinanzierung speichern"), kFileFilter, QStringLiteral(".gfz"));
-    if (!path) return;
     files::MixFile file;
     if (!DeltaEdit->text().trimmed().isEmpty())
         for (const QString &delta : DeltaEdit->text().split(QLatin1Char(';')))
             file.deltas << delta.trimmed();
     file.parts = fields_;
-    if (!files::WriteFileAtomically(*path, files::MixFileBytes(file)))
-        ShowMessage(MsgNoFileAccess());
+    ExportFile(QStringLiteral("Gesamtfinanzierung speichern"), kFileFilter, QStringLiteral(".gfz"),
+               files::MixFileBytes(file));
 }
 
 void TMixForm::SetParts(std::vector<PartFields> fields) {
@@ -361,16 +321,10 @@ void TMixForm::SetParts(std::vector<PartFields> fields) {
 }
 
 void TMixForm::LoadButtonClick() {
-    const std::optional<QString> path = platform::desktop().OpenFileName(
-        {QStringLiteral("Gesamtfinanzierung laden"), kFileFilter, platform::ProgramFolder()});
-    if (!path) return;
-    const files::MixFileRead read = files::ReadMixFile(*path);
-    if (read.outcome == files::MixFileOutcome::NoAccess) return ShowMessage(MsgNoFileAccess());
-    if (read.outcome == files::MixFileOutcome::Incompatible)
-        return ShowMessage({BoxKind::Error, files::IncompatibleText(read.error)});
-    SetParts(read.file.parts);
-    DeltaEdit->SetText(read.file.deltas.join(QLatin1Char(';')));
-    MarkModified();
-    PartGrid->clearSelection();
-    ShowParts();
+    const std::optional<files::MixFileRead> read =
+        LoadFile(QStringLiteral("Gesamtfinanzierung laden"), kFileFilter, &files::ReadMixFile);
+    if (!read) return;
+    SetParts(read->file.parts);
+    DeltaEdit->SetText(read->file.deltas.join(QLatin1Char(';')));
+    EntriesReplaced();
 }

@@ -40,6 +40,8 @@ class TMixForm : public ProducerDialog, public Ui::TMixForm, public MixPartIntak
   private:
     void FormCreate();
     void ConnectHandlers();
+    static void FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &rows);
+    static void SetUpGrid(QTableWidget *grid, int rows);
     void MarkModified();
     void ShowParts();
     void ShowResults();

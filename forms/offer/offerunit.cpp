@@ -4,11 +4,9 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "files/offerfile.h"
-#include "files/textfile.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
-#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
@@ -22,7 +20,6 @@
 #include <algorithm>
 
 using namespace tilgora;
-using platform::ShowMessage;
 using platform::ToQ;
 using platform::ToStd;
 
@@ -31,24 +28,8 @@ namespace {
 const QString kFileFilter = QStringLiteral("avg-Dateien (*.avg)");
 const QString kMarker = QStringLiteral("AV");
 
-void Tell(const std::string &text) {
-    ShowMessage({BoxKind::Information, text});
-}
-
 bool Thousands() {
     return AppSettings().thousands;
-}
-
-// Fills a read-only grid; every column but the first holds numbers.
-void FillGrid(QTableWidget *grid, const std::vector<std::vector<std::string>> &rows) {
-    const QSignalBlocker block(grid);
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < int(rows[std::size_t(r)].size()); ++c) {
-            auto *cell = new QTableWidgetItem(ToQ(rows[std::size_t(r)][std::size_t(c)]));
-            if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, cell);
-        }
 }
 
 // Columns as wide as their header, the amount columns as an amount at the bound, none
@@ -88,10 +69,8 @@ void TOfferForm::SetUpGrids() {
     OfferList->setHorizontalHeaderLabels({"Anbieter", "Sollzins (%)", "Tilgung (%)",
                                           "Auszahlung (%)", "Gebühren (€)", "Zinsbindung (Jahre)"});
     for (QTableWidget *grid : {OfferList, OfferGrid}) {
-        grid->verticalHeader()->setVisible(false);
-        grid->horizontalHeader()->setStretchLastSection(true);
         const int row = grid->fontMetrics().height() + 6;
-        grid->verticalHeader()->setDefaultSectionSize(row);
+        SetUpListGrid(grid, row);
         // Room for four offers before the grid scrolls.
         grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 4 * row + 4 +
                                grid->horizontalScrollBar()->sizeHint().height());
@@ -105,7 +84,9 @@ void TOfferForm::SetUpGrids() {
 void TOfferForm::ConnectHandlers() {
     using platform::On;
     On(OfferList, &QTableWidget::itemSelectionChanged, this, [this] { OfferListSelect(); });
-    KeepEntryCommands(OfferList, ChangeButton, RemoveButton);
+    SetUpEntryList(
+        OfferList, ChangeButton, RemoveButton, [this] { MarkModified(); },
+        [this] { ShowOffers(); });
     for (platform::TEdit *field : {NeedEdit, CompareRateEdit})
         On(field, &platform::TEdit::Change, this, [this] { MarkModified(); });
     const std::pair<QPushButton *, void (TOfferForm::*)()> buttons[] = {
@@ -135,8 +116,7 @@ void TOfferForm::FormActivate() {
 }
 
 void TOfferForm::MarkModified() {
-    resultsCurrent_ = false;
-    scheduleCurrent_ = false;
+    ResultsOutdated();
     ShowResults();
 }
 
@@ -149,7 +129,6 @@ std::vector<std::string> TOfferForm::Names(const std::vector<Offer> &offers) con
 
 void TOfferForm::ShowOffers() {
     const bool sep = Thousands();
-    const int selected = SelectedOffer();
     std::vector<std::vector<std::string>> rows;
     const std::vector<std::string> names = Names(offers_);
     for (std::size_t k = 0; k < offers_.size(); ++k) {
@@ -158,12 +137,10 @@ void TOfferForm::ShowOffers() {
                         GeneralNumberText(o.payout), FormatAmount(o.fee, sep),
                         std::to_string(o.fixYears)});
     }
-    FillGrid(OfferList, rows);
-    FitColumns(OfferList, {4});
-    if (selected >= 0 && selected < OfferList->rowCount()) {
-        const QSignalBlocker block(OfferList);
-        OfferList->selectRow(selected);
-    }
+    KeepSelection(OfferList, [&] {
+        FillTextGrid(OfferList, rows);
+        FitColumns(OfferList, {4});
+    });
 }
 
 void TOfferForm::ShowResults() {
@@ -184,7 +161,7 @@ void TOfferForm::ShowResults() {
     } else {
         ResultLabel->clear();
     }
-    FillGrid(OfferGrid, rows);
+    FillTextGrid(OfferGrid, rows);
     if (c) {
         // The cheapest offer stands out.
         QFont bold = OfferGrid->font();
@@ -197,12 +174,8 @@ void TOfferForm::ShowResults() {
     if (selected >= 0 && selected < OfferGrid->rowCount()) OfferGrid->selectRow(selected);
 }
 
-int TOfferForm::SelectedOffer() const {
-    return SelectedRow(OfferList);
-}
-
 void TOfferForm::OfferListSelect() {
-    const int row = SelectedOffer();
+    const int row = SelectedEntry();
     if (row < 0 || std::size_t(row) >= offers_.size()) return;
     const OfferTexts &t = offers_[std::size_t(row)].typed;
     BankEdit->SetText(ToQ(t.bank));
@@ -219,7 +192,7 @@ std::optional<Offer> TOfferForm::EnteredOffer(std::size_t index) {
                            ToStd(FeeEdit->text()),           ToStd(FixEdit->text())};
     const OfferCheck check = CheckOffer(typed, index);
     if (check.offer) return check.offer;
-    Tell(check.refusal);
+    TellUser(check.refusal);
     const std::pair<OfferField, platform::TEdit *> fields[] = {{OfferField::Rate, RateEdit},
                                                                {OfferField::Repayment, RepayEdit},
                                                                {OfferField::Payout, PayoutEdit},
@@ -240,79 +213,65 @@ void TOfferForm::ClearEntry() {
 
 void TOfferForm::AddButtonClick() {
     if (offers_.size() >= kMaxOffers)
-        return Tell("Es sind bereits " + std::to_string(kMaxOffers) +
-                    " Angebote erfasst; mehr sind nicht möglich.");
+        return TellUser("Es sind bereits " + std::to_string(kMaxOffers) +
+                        " Angebote erfasst; mehr sind nicht möglich.");
     const std::optional<Offer> offer = EnteredOffer(offers_.size());
     if (!offer) return;
     offers_.push_back(*offer);
-    OfferList->clearSelection();
-    MarkModified();
-    ShowOffers();
+    EntriesReplaced();
     ClearEntry();
 }
 
 void TOfferForm::ChangeButtonClick() {
-    const int row = SelectedOffer();
+    const int row = SelectedEntry();
     if (row < 0) return;
     const std::optional<Offer> offer = EnteredOffer(std::size_t(row));
     if (!offer) return;
     offers_[std::size_t(row)] = *offer;
-    MarkModified();
-    ShowOffers();
+    EntryChanged();
 }
 
 void TOfferForm::RemoveButtonClick() {
-    const int row = SelectedOffer();
-    if (row < 0) return;
-    offers_.erase(offers_.begin() + row);
-    OfferList->clearSelection();
-    MarkModified();
-    ShowOffers();
-    if (row < OfferList->rowCount()) OfferList->selectRow(row);
+    RemoveSelectedEntry(offers_);
 }
 
 void TOfferForm::CalcButtonClick() {
     const AmountCheck need = CheckNeed(ToStd(NeedEdit->text()));
     if (!need.value) {
-        Tell(need.refusal);
+        TellUser(need.refusal);
         return NeedEdit->setFocus();
     }
     const AmountCheck compare = CheckCompareRate(ToStd(CompareRateEdit->text()));
     if (!compare.refusal.empty()) {
-        Tell(compare.refusal);
+        TellUser(compare.refusal);
         return CompareRateEdit->setFocus();
     }
     OfferComparison comparison = CompareOffers(*need.value, compare.value, offers_);
     if (!comparison.refusal.empty()) {
-        Tell(comparison.refusal);
+        TellUser(comparison.refusal);
         if (!offers_.empty()) CompareRateEdit->setFocus();
         return;
     }
     calculated_ = Calculated{*need.value, offers_, std::move(comparison)};
-    resultsCurrent_ = true;
-    scheduleCurrent_ = false;
+    ResultsCurrent();
     ShowResults();
 }
 
 void TOfferForm::TableButtonClick() {
-    if (!resultsCurrent_) CalcButtonClick();
-    if (!resultsCurrent_ || !calculated_) return;
+    if (!CurrentForTable([this] { CalcButtonClick(); }) || !calculated_) return;
     Calculated &c = *calculated_;
     const int selected = SelectedRow(OfferGrid);
     c.shown = selected >= 0 ? std::size_t(selected) : c.comparison.Best();
     const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
-    scheduleCurrent_ = true;
     auto schedule = std::make_shared<Schedule>(OfferSchedule(c.need, c.offers[c.shown],
                                                              c.comparison.compareRate, time.labels,
                                                              time.startMonth, time.startYear));
     const std::vector<std::string> names = Names(c.offers);
     schedule->appendix.push_back(OfferTable(c.comparison, names));
-    TableWindow().Fill({.caption = ToQ("Tilgungsverlauf: " + names[c.shown]),
-                        .marker = kMarker,
-                        .timeHeader = time.header,
-                        .schedule = std::move(schedule),
-                        .producer = this,
-                        .thousands = AppSettings().thousands});
+    ShowInTable({.caption = ToQ("Tilgungsverlauf: " + names[c.shown]),
+                 .marker = kMarker,
+                 .timeHeader = time.header,
+                 .schedule = std::move(schedule)});
 }
 
 std::string TOfferForm::SummaryText() const {
@@ -331,33 +290,24 @@ void TOfferForm::SaveButtonClick() {
         {CompareRateEdit, CheckCompareRate(file.compareRate)}};
     for (const auto &[field, check] : amounts)
         if (!check.refusal.empty()) {
-            Tell(check.refusal);
+            TellUser(check.refusal);
             return field->setFocus();
         }
     for (const Offer &o : offers_)
         file.offers.push_back(o.typed);
-    const std::optional<QString> path = AskExportPath(QStringLiteral("Angebotsvergleich speichern"),
-                                                      kFileFilter, QStringLiteral(".avg"));
-    if (!path) return;
-    if (!files::WriteFileAtomically(*path, files::OfferFileBytes(file)))
-        ShowMessage(MsgNoFileAccess());
+    ExportFile(QStringLiteral("Angebotsvergleich speichern"), kFileFilter, QStringLiteral(".avg"),
+               files::OfferFileBytes(file));
 }
 
 void TOfferForm::LoadButtonClick() {
-    const std::optional<QString> path = platform::desktop().OpenFileName(
-        {QStringLiteral("Angebotsvergleich laden"), kFileFilter, platform::ProgramFolder()});
-    if (!path) return;
-    const files::OfferFileRead read = files::ReadOfferFile(*path);
-    if (read.outcome == files::OfferFileOutcome::NoAccess) return ShowMessage(MsgNoFileAccess());
-    if (read.outcome == files::OfferFileOutcome::Incompatible)
-        return ShowMessage({BoxKind::Error, read.message});
+    const std::optional<files::OfferFileRead> read =
+        LoadFile(QStringLiteral("Angebotsvergleich laden"), kFileFilter, &files::ReadOfferFile);
+    if (!read) return;
     std::vector<Offer> offers;
-    for (const OfferTexts &typed : read.file.offers)
+    for (const OfferTexts &typed : read->file.offers)
         offers.push_back(*CheckOffer(typed, offers.size()).offer); // checked by the reader
     offers_ = std::move(offers);
-    OfferList->clearSelection();
-    NeedEdit->SetText(ToQ(read.file.need));
-    CompareRateEdit->SetText(ToQ(read.file.compareRate));
-    MarkModified();
-    ShowOffers();
+    NeedEdit->SetText(ToQ(read->file.need));
+    CompareRateEdit->SetText(ToQ(read->file.compareRate));
+    EntriesReplaced();
 }

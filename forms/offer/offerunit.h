@@ -41,7 +41,6 @@ class TOfferForm : public ProducerDialog, public Ui::TOfferForm, public OfferAmo
     void MarkModified();
     void ShowOffers();
     void ShowResults();
-    int SelectedOffer() const;
     // The offer in the fields for list position `index`, or nothing after a message.
     std::optional<tilgora::Offer> EnteredOffer(std::size_t index);
     void ClearEntry();

@@ -501,11 +501,8 @@ void TZBForm::ExportButtonClick() {
                                                "exportiert."});
         return;
     }
-    const std::optional<QString> path =
-        AskExportPath(kDataTitleExport, kDataFilter, QStringLiteral(".dta"));
-    if (!path) return;
-    if (!files::WriteFileAtomically(*path, files::ToAnsi(*line + QStringLiteral("\r\n"))))
-        platform::ShowMessage(MsgNoFileAccess());
+    ExportFile(kDataTitleExport, kDataFilter, QStringLiteral(".dta"),
+               files::ToAnsi(*line + QStringLiteral("\r\n")));
 }
 
 void TZBForm::ImportButtonClick() {

@@ -293,11 +293,8 @@ bool TOverviewForm::WritePdf(const QString &path) {
 
 void TOverviewForm::PdfExport1Click() {
     if (schedule_.rows.empty()) return;
-    const std::optional<QString> path =
-        AskExportPath(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                      QStringLiteral(".pdf"));
-    if (!path) return;
-    if (!WritePdf(*path)) platform::ShowMessage(MsgNoFileAccess());
+    ExportTo(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
+             QStringLiteral(".pdf"), [this](const QString &path) { return WritePdf(path); });
 }
 
 void TOverviewForm::XlsxExport2Click() {

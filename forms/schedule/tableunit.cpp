@@ -221,13 +221,8 @@ void TTableForm::Kopieren1Click() {
 }
 
 void TTableForm::Exportieren1Click() {
-    const QByteArray bytes = ShownText(';').CsvBytes();
-    const std::optional<QString> path =
-        AskExportPath(QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
-                      QStringLiteral(".csv"));
-    if (!path) return;
-    if (!files::WriteFileAtomically(*path, bytes))
-        platform::ShowMessage(tilgora::MsgNoFileAccess());
+    ExportFile(QStringLiteral("csv-Export"), QStringLiteral("comma separated value (*.csv)"),
+               QStringLiteral(".csv"), ShownText(';').CsvBytes());
 }
 
 void TTableForm::XlsxExport1Click() {

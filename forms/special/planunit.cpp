@@ -5,12 +5,10 @@
 #include "core/limits.h"
 #include "core/messages.h"
 #include "files/planfile.h"
-#include "files/textfile.h"
 #include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
 #include "forms/kit/savedialog.h"
-#include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
@@ -18,7 +16,6 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 
-#include <QHeaderView>
 #include <QTableWidgetItem>
 #include <algorithm>
 #include <cmath>
@@ -33,10 +30,6 @@ namespace {
 const QString kFileFilter = QStringLiteral("stp-Dateien (*.stp)");
 const QColor kMarkColour(255, 205, 205);
 
-void Tell(const std::string &text) {
-    ShowMessage({BoxKind::Information, text});
-}
-
 } // namespace
 
 TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedDialogWithMinimize) {
@@ -48,9 +41,7 @@ TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedD
                                                            SaveButton, LoadButton, CloseButton})
         belowMessage_.emplace_back(below, below->y());
     setFixedSize(width(), height());
-    PlanGrid->verticalHeader()->setVisible(false);
-    PlanGrid->verticalHeader()->setDefaultSectionSize(20);
-    PlanGrid->horizontalHeader()->setStretchLastSection(true);
+    SetUpListGrid(PlanGrid, 20);
     PlanGrid->setColumnWidth(0, 90);
     PlanGrid->setColumnWidth(1, 100);
     PlanGrid->setColumnWidth(2, 100);
@@ -80,7 +71,8 @@ void TPlanForm::ConnectHandlers() {
     using platform::On;
     On(KindBox, &QComboBox::currentIndexChanged, this, [this] { KindBoxChange(); });
     On(PlanGrid, &QTableWidget::itemSelectionChanged, this, [this] { PlanGridSelect(); });
-    KeepEntryCommands(PlanGrid, ChangeButton, RemoveButton);
+    SetUpEntryList(
+        PlanGrid, ChangeButton, RemoveButton, [this] { MarkModified(); }, [this] { ShowItems(); });
     On(LimitEdit, &platform::TEdit::Change, this, [this] { LimitEditChange(); });
     // The results are the main loan's with this plan.
     MainLoan().OnInputsChanged(this, [this] { MarkModified(); });
@@ -124,8 +116,7 @@ void TPlanForm::KindBoxChange() {
 }
 
 void TPlanForm::MarkModified() {
-    resultsCurrent_ = false;
-    scheduleCurrent_ = false;
+    ResultsOutdated();
     marks_.clear();
     ShowMessageText({});
     ClearResults();
@@ -154,22 +145,16 @@ bool TPlanForm::RowMarked(int row) const {
 
 void TPlanForm::ShowItems() {
     const bool sep = AppSettings().thousands;
-    const int selected = SelectedRow(PlanGrid);
-    const QSignalBlocker block(PlanGrid);
-    PlanGrid->setRowCount(int(items_.size()));
-    for (int row = 0; row < int(items_.size()); ++row) {
-        const PlanItem &item = items_[std::size_t(row)];
-        const QString cells[4] = {ToQ(PlanKindText(item.kind)), ToQ(PlanMonthText(item.first)),
-                                  item.last ? ToQ(PlanMonthText(*item.last)) : QString(),
-                                  ToQ(FormatAmount(item.amount, sep))};
-        for (int col = 0; col < 4; ++col) {
-            auto *cell = new QTableWidgetItem(cells[col]);
-            if (col == 3) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            PlanGrid->setItem(row, col, cell);
-        }
-    }
-    SetMarks(marks_);
-    if (selected >= 0 && selected < PlanGrid->rowCount()) PlanGrid->selectRow(selected);
+    std::vector<std::vector<std::string>> rows;
+    for (const PlanItem &item : items_)
+        rows.push_back({PlanKindText(item.kind), PlanMonthText(item.first),
+                        item.last ? PlanMonthText(*item.last) : std::string(),
+                        FormatAmount(item.amount, sep)});
+    KeepSelection(PlanGrid, [&] {
+        const QSignalBlocker block(PlanGrid);
+        FillTextGrid(PlanGrid, rows, 3);
+        SetMarks(marks_);
+    });
 }
 
 void TPlanForm::SetMarks(const std::vector<bool> &marks) {
@@ -203,7 +188,7 @@ std::optional<PlanItem> TPlanForm::EnteredItem() {
     const PlanInputCheck check =
         CheckPlanInput(input, dateMode, dateMode ? StartOfLoan() : StartDate{});
     if (!check.item) {
-        Tell(check.refusal);
+        TellUser(check.refusal);
         platform::TEdit *const fields[] = {FirstEdit, LastEdit, AmountEdit};
         fields[int(check.field)]->setFocus();
     }
@@ -212,37 +197,28 @@ std::optional<PlanItem> TPlanForm::EnteredItem() {
 
 void TPlanForm::AddButtonClick() {
     if (items_.size() >= std::size_t(kMaxPlanEntries))
-        return Tell("Der Plan hat bereits " + GeneralNumberText(kMaxPlanEntries) +
-                    " Einträge; mehr sind nicht möglich.");
+        return TellUser("Der Plan hat bereits " + GeneralNumberText(kMaxPlanEntries) +
+                        " Einträge; mehr sind nicht möglich.");
     const std::optional<PlanItem> item = EnteredItem();
     if (!item) return;
     items_.push_back(*item);
-    MarkModified();
-    ShowItems();
-    PlanGrid->clearSelection();
+    EntriesReplaced();
     for (platform::TEdit *field : {FirstEdit, LastEdit, AmountEdit})
         field->Clear();
     FirstEdit->setFocus();
 }
 
 void TPlanForm::ChangeButtonClick() {
-    const int row = SelectedRow(PlanGrid);
+    const int row = SelectedEntry();
     if (row < 0) return;
     const std::optional<PlanItem> item = EnteredItem();
     if (!item) return;
     items_[std::size_t(row)] = *item;
-    MarkModified();
-    ShowItems();
+    EntryChanged();
 }
 
 void TPlanForm::RemoveButtonClick() {
-    const int row = SelectedRow(PlanGrid);
-    if (row < 0) return;
-    items_.erase(items_.begin() + row);
-    MarkModified();
-    PlanGrid->clearSelection();
-    ShowItems();
-    if (row < PlanGrid->rowCount()) PlanGrid->selectRow(row);
+    RemoveSelectedEntry(items_);
 }
 
 bool TPlanForm::ReadLimit(std::optional<double> &percent) {
@@ -258,7 +234,7 @@ bool TPlanForm::ReadLimit(std::optional<double> &percent) {
     } catch (const ConversionError &) {
     }
     if (!kept || !files::PlanLimitInRange(*kept)) {
-        Tell("Die Grenze „" + text + "“ ist kein Prozentsatz über 0 bis 100.");
+        TellUser("Die Grenze „" + text + "“ ist kein Prozentsatz über 0 bis 100.");
         LimitEdit->setFocus();
         return false;
     }
@@ -295,8 +271,8 @@ void TPlanForm::CalcButtonClick() {
         const PlanEntry entry = ToLoanMonths(items_[k], c.start);
         if (entry.first < 1) {
             PlanGrid->selectRow(int(k));
-            return Tell("Der Eintrag „" + PlanItemText(items_[k], AppSettings().thousands) +
-                        "“ liegt vor dem Tilgungsbeginn; bitte ändern oder entfernen.");
+            return TellUser("Der Eintrag „" + PlanItemText(items_[k], AppSettings().thousands) +
+                            "“ liegt vor dem Tilgungsbeginn; bitte ändern oder entfernen.");
         }
         c.entries.push_back(entry);
     }
@@ -337,24 +313,18 @@ void TPlanForm::CalcButtonClick() {
     if (!notes.isEmpty()) message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + notes;
     ShowMessageText(message);
     calculated_ = std::move(c);
-    resultsCurrent_ = true;
-    scheduleCurrent_ = false;
+    ResultsCurrent();
 }
 
 void TPlanForm::TableButtonClick() {
-    if (!resultsCurrent_) CalcButtonClick();
-    if (!resultsCurrent_ || !calculated_) return;
+    if (!CurrentForTable([this] { CalcButtonClick(); }) || !calculated_) return;
     const Calculated &c = *calculated_;
-    ScheduleTable &table = TableWindow();
-    scheduleCurrent_ = true;
-    table.Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
-                .marker = QStringLiteral("Plan"),
-                .timeHeader = QStringLiteral("Monat - Jahr"),
-                .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
-                    c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
-                .producer = this,
-                .thousands = AppSettings().thousands,
-                .markBookedRows = true});
+    ShowInTable({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
+                 .marker = QStringLiteral("Plan"),
+                 .timeHeader = QStringLiteral("Monat - Jahr"),
+                 .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
+                     c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
+                 .markBookedRows = true});
 }
 
 std::string TPlanForm::SummaryText() const {
@@ -372,24 +342,15 @@ std::string TPlanForm::SummaryText() const {
 void TPlanForm::SaveButtonClick() {
     std::optional<double> limit;
     if (!ReadLimit(limit)) return;
-    const std::optional<QString> path = AskExportPath(
-        QStringLiteral("Sondertilgungsplan speichern"), kFileFilter, QStringLiteral(".stp"));
-    if (!path) return;
-    if (!files::WriteFileAtomically(*path, files::PlanFileBytes({items_, limit})))
-        ShowMessage(MsgNoFileAccess());
+    ExportFile(QStringLiteral("Sondertilgungsplan speichern"), kFileFilter, QStringLiteral(".stp"),
+               files::PlanFileBytes({items_, limit}));
 }
 
 void TPlanForm::LoadButtonClick() {
-    const std::optional<QString> path = platform::desktop().OpenFileName(
-        {QStringLiteral("Sondertilgungsplan laden"), kFileFilter, platform::ProgramFolder()});
-    if (!path) return;
-    const files::PlanFileRead read = files::ReadPlanFile(*path);
-    if (read.outcome == files::PlanFileOutcome::NoAccess) return ShowMessage(MsgNoFileAccess());
-    if (read.outcome == files::PlanFileOutcome::Incompatible)
-        return ShowMessage({BoxKind::Error, files::IncompatibleText(read.error)});
-    items_ = read.plan.items;
-    PlanGrid->clearSelection();
-    LimitEdit->SetText(read.plan.limit ? ToQ(GeneralNumberText(*read.plan.limit)) : QString());
-    MarkModified();
-    ShowItems();
+    const std::optional<files::PlanFileRead> read =
+        LoadFile(QStringLiteral("Sondertilgungsplan laden"), kFileFilter, &files::ReadPlanFile);
+    if (!read) return;
+    items_ = read->plan.items;
+    LimitEdit->SetText(read->plan.limit ? ToQ(GeneralNumberText(*read->plan.limit)) : QString());
+    EntriesReplaced();
 }

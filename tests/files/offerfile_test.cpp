@@ -98,6 +98,18 @@ class OfferFileTest : public QObject {
                  QStringLiteral("Datenformat nicht kompatibel.\n") + message);
     }
 
+    // A file too large to be one of ours has no line to name.
+    void tooLargeNamesNoLine() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.avg");
+        WriteBytes(path, kBytes + QByteArray(1 << 20, ' '));
+        const files::OfferFileRead read = files::ReadOfferFile(path);
+        QCOMPARE(read.outcome, files::OfferFileOutcome::Incompatible);
+        QCOMPARE(read.message,
+                 std::string("Datenformat nicht kompatibel.\nDie Datei ist größer als 1 MB."));
+        QCOMPARE(files::IncompatibleText(read.error), read.message);
+    }
+
     void missingFileIsNoAccess() {
         QTemporaryDir dir;
         QCOMPARE(files::ReadOfferFile(dir.filePath("none.avg")).outcome,
