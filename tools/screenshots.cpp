@@ -222,11 +222,13 @@ int main(int argc, char *argv[]) {
     Shot(offers, QStringLiteral("offer-window"));
     offers->hide();
 
-    TAboutForm about(m);
-    platform::CentreOver(&about, m);
-    about.show();
-    Shot(&about, QStringLiteral("about-box"));
-    about.hide();
+    {
+        // Gone before the main window is, which would otherwise delete it a second time.
+        TAboutForm about(m);
+        platform::CentreOver(&about, m);
+        about.show();
+        Shot(&about, QStringLiteral("about-box"));
+    }
     // A household of two adults and a child near Cologne: its budget, then renting against
     // buying the flat of 400.000 €.
     Act(m, "Kaufplan1");
