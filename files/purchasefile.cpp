@@ -71,22 +71,9 @@ std::variant<PurchaseTexts, RecordError> ParsePurchaseFile(const QStringList &li
 
 PurchaseFileRead ReadPurchaseFile(const QString &path) {
     PurchaseFileRead read;
-    const auto lines = ReadRecordFile(path, kMaxFileSize);
-    if (const auto *failure = std::get_if<RecordFileFailure>(&lines)) {
-        if (*failure == RecordFileFailure::TooLarge) {
-            read.outcome = PurchaseFileOutcome::Incompatible;
-            read.error = {1, QStringLiteral("Die Datei ist zu groß.")};
-        }
-        return read;
-    }
-    const auto parsed = ParsePurchaseFile(std::get<QStringList>(lines));
-    if (const auto *error = std::get_if<RecordError>(&parsed)) {
-        read.outcome = PurchaseFileOutcome::Incompatible;
-        read.error = *error;
-        return read;
-    }
-    read.outcome = PurchaseFileOutcome::Read;
-    read.texts = std::get<PurchaseTexts>(parsed);
+    static_cast<RecordFileStatus &>(read) =
+        ReadRecords(path, kMaxFileSize, {1, QStringLiteral("Die Datei ist zu groß.")},
+                    &ParsePurchaseFile, read.texts);
     return read;
 }
 

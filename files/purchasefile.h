@@ -22,12 +22,10 @@ QByteArray PurchaseFileBytes(const tilgora::PurchaseTexts &texts);
 // not as written above. The values are not checked: the next calculation does that.
 std::variant<tilgora::PurchaseTexts, RecordError> ParsePurchaseFile(const QStringList &lines);
 
-enum class PurchaseFileOutcome { Read, Incompatible, NoAccess };
+using PurchaseFileOutcome = RecordFileOutcome;
 
-struct PurchaseFileRead {
-    PurchaseFileOutcome outcome = PurchaseFileOutcome::NoAccess;
+struct PurchaseFileRead : RecordFileStatus {
     tilgora::PurchaseTexts texts;
-    RecordError error;
 };
 
 // Reads and checks the whole file before anything is taken from it.

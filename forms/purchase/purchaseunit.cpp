@@ -5,7 +5,6 @@
 #include "core/transfertax.h"
 #include "files/purchasefile.h"
 #include "files/tabletext.h"
-#include "files/textfile.h"
 #include "forms/kit/intakes.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
@@ -341,22 +340,15 @@ void TPurchaseForm::CopyButtonClick() {
 }
 
 void TPurchaseForm::SaveButtonClick() {
-    const std::optional<QString> path =
-        AskExportPath(QStringLiteral("Kaufplan speichern"), kFileFilter, QStringLiteral(".kpl"));
-    if (!path) return;
-    if (!files::WriteFileAtomically(*path, files::PurchaseFileBytes(Texts())))
-        ShowMessage(MsgNoFileAccess());
+    ExportFile(QStringLiteral("Kaufplan speichern"), kFileFilter, QStringLiteral(".kpl"),
+               files::PurchaseFileBytes(Texts()));
 }
 
 void TPurchaseForm::LoadButtonClick() {
-    const std::optional<QString> path = platform::desktop().OpenFileName(
-        {QStringLiteral("Kaufplan laden"), kFileFilter, platform::ProgramFolder()});
-    if (!path) return;
-    const files::PurchaseFileRead read = files::ReadPurchaseFile(*path);
-    if (read.outcome == files::PurchaseFileOutcome::NoAccess) return ShowMessage(MsgNoFileAccess());
-    if (read.outcome == files::PurchaseFileOutcome::Incompatible)
-        return ShowMessage({BoxKind::Error, files::IncompatibleText(read.error)});
-    SetTexts(read.texts);
+    const std::optional<files::PurchaseFileRead> read =
+        LoadFile(QStringLiteral("Kaufplan laden"), kFileFilter, &files::ReadPurchaseFile);
+    if (!read) return;
+    SetTexts(read->texts);
     ClearBudget();
     ClearRentBuy();
 }
