@@ -36,5 +36,11 @@ inline bool RepaymentOutOfRange(ext repayment) {
 inline bool SumOutOfRange(ext rate, ext repayment) {
     return rate + repayment < 0.1L;
 }
+// A part of the loan paid at once (a final instalment, a special repayment) may be at most
+// 95 % of the amount and no less than `least`. A part that is no number passes, as the
+// comparisons let it; the windows that can read one check it themselves.
+inline bool LoanShareOutOfRange(ext part, ext amount, ext least) {
+    return part > 0.95L * amount || part < least;
+}
 
 } // namespace tilgora

@@ -358,7 +358,7 @@ std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
         if (in.N < 1) return refuse(Edit4);
     } else {
         in.R = double(ReadAmountField(entered.term, sep));
-        if (in.R > 0.95L * in.P || in.R < 0.01L) return refuse(Edit4);
+        if (LoanShareOutOfRange(in.R, in.P, 0.01L)) return refuse(Edit4);
         Edit4->SetText(ToQ(FormatAmount(in.R, sep)));
     }
     return in;

@@ -70,7 +70,7 @@ void TSotiErForm::CalcButtonClick() {
     if (Edit1->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
-    if (0.95L * A < S || S < 0) return Refuse(Edit1);
+    if (LoanShareOutOfRange(S, A, 0)) return Refuse(Edit1);
     const ext rate = FieldNumber(Edit8);
     if (RateOutOfRange(rate)) return Refuse(Edit8);
     const ext repaymentRate = FieldNumber(Edit9);

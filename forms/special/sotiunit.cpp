@@ -60,7 +60,7 @@ void TSotiForm::BerechnenClick() {
     const double A = checked.amount;
 
     const double S = StrippedAmount(Edit1);
-    if (0.95L * A < S || S < 0) {
+    if (LoanShareOutOfRange(S, A, 0)) {
         Edit1->Clear();
         Edit1->setFocus();
         return;
