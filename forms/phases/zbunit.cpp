@@ -551,7 +551,9 @@ void TZBForm::ImportButtonClick() {
         bool dateValid = false;
         if (!r.startYear.isEmpty() && !r.startMonth.isEmpty()) {
             const std::int32_t month = ParseWholeNumber(ToStd(r.startMonth));
-            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(r.startYear)) >= 1980;
+            dateValid =
+                month >= 1 && month <= 12 &&
+                StartYearInRange(ParseWholeNumber(ToStd(r.startYear)), StartYearRule::Imported, 0);
         }
         ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {

@@ -109,6 +109,29 @@ class LimitsTest : public QObject {
         QCOMPARE(LoanShareOutOfRange(p, Stored(amount.toUtf8().constData()), least), outOfRange);
     }
 
+    // A chosen start year lies from 1980 to 30 years after the current one; an imported
+    // one from 1980 on, however far ahead.
+    void startYear_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("1979") << 1979 << false << false;
+        QTest::newRow("1980") << 1980 << true << true;
+        QTest::newRow("current") << 2024 << true << true;
+        QTest::newRow("30 ahead") << 2054 << true << true;
+        QTest::newRow("31 ahead") << 2055 << false << true;
+        QTest::newRow("largest") << INT32_MAX << false << true;
+        QTest::newRow("negative") << -2024 << false << false;
+    }
+    void startYear() {
+        QFETCH(int, year);
+        QFETCH(bool, chosen);
+        QFETCH(bool, imported);
+        QCOMPARE(StartYearInRange(year, StartYearRule::Chosen, 2024), chosen);
+        QCOMPARE(StartYearInRange(year, StartYearRule::Imported, 2024), imported);
+        QCOMPARE(StartYearInRange(year, StartYearRule::Imported, 0), imported);
+    }
+
     // Whatever the amount, the search ends; where whole cents overflow no trial fits,
     // and the rate it ends with lies far above 150, so the window refuses it.
     void rateSearchEnds_data() {
