@@ -73,8 +73,7 @@ void TSotiForm::BerechnenClick() {
 
 std::int32_t TSotiForm::TermLimit() {
     const TMainForm *m = Forms().MainForm;
-    if (m->CurrentMode().IsTermEntered()) return ParseWholeNumber(m->Inputs().term);
-    return 10000; // in effect no limit
+    return SpecialRepaymentTermLimit(m->CurrentMode(), m->Inputs().term);
 }
 
 void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,
