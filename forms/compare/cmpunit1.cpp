@@ -5,7 +5,6 @@
 #include "platform/menu.h"
 
 #include "core/compare.h"
-#include "core/limits.h"
 #include "forms/compare/filterunit.h"
 #include "forms/kit/settings.h"
 #include "forms/main/mainunit.h"
@@ -84,7 +83,7 @@ void TCmpForm1::ActivateForm() {
     Neuberechnen1->setEnabled(true);
     Filter1->setEnabled(false);
     // The rate was lowered below what the range allows: back to the defaults, no computation.
-    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Inputs().from)), r)) {
+    if (!FilterFitsRate(ToStd(Forms().FilterForm->Inputs().from), r)) {
         ResetFilterDefaults();
         return;
     }
