@@ -306,9 +306,9 @@ void TPlanForm::CalcButtonClick() {
     platform::TEdit *const withoutFields[5] = {Edit11, Edit12, Edit13, Edit14, Edit15};
     write(withFields, with.loan);
     write(withoutFields, without.loan);
-    const std::int32_t d = without.loan.months - with.loan.months;
-    Edit21->SetText(ToQ(TermText(d, d / 12)));
-    Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
+    const PlanSavings saved = SavingsOfPlan(with.loan, without.loan);
+    Edit21->SetText(ToQ(TermText(saved.months, saved.years)));
+    Edit22->SetText(money(saved.interest));
 
     ShowItems(); // in the present amount format
     QString message;
