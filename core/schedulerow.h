@@ -75,6 +75,19 @@ std::array<std::string, 8> RowTexts(LabelKind labels, const MonthRow &row, bool 
 // the 32-bit range counts on.
 std::string RowLabel(LabelKind labels, std::int32_t month, std::int64_t year);
 
+// How a schedule's time column is labelled and headed: calendar months, or elapsed time as
+// months and years or as month numbers. The windows of a single loan head it "Monat - Jahr"
+// or, for month numbers, "Monat"; the multi-phase window abbreviates ("Mo - Jahr",
+// "Mo - Jahre", "Monate").
+enum class TimeHeaderStyle { Loan, Phases };
+struct TimeColumnLabels {
+    LabelKind labels = LabelKind::Elapsed;
+    std::string header;
+};
+// Calendar labels win over month numbers.
+TimeColumnLabels TimeColumnOf(bool calendar, bool monthNumbers, TimeHeaderStyle style);
+std::string TimeHeader(LabelKind labels, TimeHeaderStyle style);
+
 // The counters of the time column. Each row first wraps a month above 12 into the next
 // year (month numbers never wrap), takes the counters, and then the month advances.
 class MonthClock {

@@ -644,12 +644,10 @@ TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
         time.startMonth = Forms().DatForm->StartMonth();
         time.startYear = Forms().DatForm->StartYear();
     }
-    const bool elapsed = Menu1oTbeginn->isChecked();
-    time.labels = !elapsed      ? LabelKind::Calendar
-                  : UnitYears() ? LabelKind::Elapsed
-                                : LabelKind::MonthNumber;
-    time.header = time.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
-                                                        : QStringLiteral("Monat - Jahr");
+    const TimeColumnLabels column =
+        TimeColumnOf(!Menu1oTbeginn->isChecked(), !UnitYears(), TimeHeaderStyle::Loan);
+    time.labels = column.labels;
+    time.header = ToQ(column.header);
     return time;
 }
 

@@ -373,9 +373,8 @@ void TZBForm::TableButtonClick() {
     setup.dateMode = dateMode;
     setup.startMonth = month;
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
-    schedule.labels = dateMode   ? LabelKind::Calendar
-                      : ZBMonate ? LabelKind::MonthNumber
-                                 : LabelKind::Elapsed;
+    const TimeColumnLabels column = TimeColumnOf(dateMode, ZBMonate, TimeHeaderStyle::Phases);
+    schedule.labels = column.labels;
     schedule.startYear = year;
 
     PhaseSchedule built = BuildPhaseSchedule(schedule);
@@ -387,12 +386,9 @@ void TZBForm::TableButtonClick() {
     const QString caption = SpecialsEntered()
                                 ? QStringLiteral("Tilgungsverlauf mit Laufzeiten und Sondertilgung")
                                 : QStringLiteral("Tilgungsverlauf mit Laufzeiten");
-    const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
-                           : ZBMonate ? QStringLiteral("Monate")
-                                      : QStringLiteral("Mo - Jahre");
     table->Fill({.caption = caption,
                  .marker = QStringLiteral("ZB"),
-                 .timeHeader = header,
+                 .timeHeader = ToQ(column.header),
                  .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
                  .producer = this,
                  .thousands = AppSettings().thousands});

@@ -275,7 +275,7 @@ void TPlanForm::CalcButtonClick() {
     c.items = items_;
     c.limit = limit;
     const bool dateMode = DateMode();
-    c.labels = !AppSettings().calendarLabels ? LabelKind::Elapsed : LabelKind::Calendar;
+    c.labels = TimeColumnOf(AppSettings().calendarLabels, false, TimeHeaderStyle::Loan).labels;
     // Months given as month and year count from the start date, whichever labels are on.
     const bool anyCalendar = std::any_of(items_.begin(), items_.end(),
                                          [](const PlanItem &i) { return i.first.calendar; });
@@ -338,7 +338,7 @@ void TPlanForm::TableButtonClick() {
     scheduleCurrent_ = true;
     table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
                  .marker = QStringLiteral("Plan"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
+                 .timeHeader = ToQ(TimeHeader(c.labels, TimeHeaderStyle::Loan)),
                  .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
                      c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
                  .producer = this,

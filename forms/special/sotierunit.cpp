@@ -111,7 +111,7 @@ void TSotiErForm::TableButtonClick() {
     const double t = double(FieldNumber(Edit9));
     table->Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgung"),
                  .marker = QStringLiteral("SoTi"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
+                 .timeHeader = ToQ(TimeColumnOf(dateMode, false, TimeHeaderStyle::Loan).header),
                  .schedule = std::make_shared<const Schedule>(
                      SpecialRepaymentSchedule(A, r, t, S, startMonth, year)),
                  .producer = this,
