@@ -37,7 +37,7 @@ QString TermCaption(int n, bool months) {
         .arg(n + 1);
 }
 
-bool Filled(const TEdit *field) {
+bool HasText(const TEdit *field) {
     return !field->text().isEmpty();
 }
 
@@ -172,7 +172,7 @@ void TZBForm::SetSpecialsEntered(bool entered) {
 }
 
 void TZBForm::FocusAmountIfEmpty() {
-    if (!Filled(Edit1)) Edit1->setFocus();
+    if (!HasText(Edit1)) Edit1->setFocus();
 }
 
 void TZBForm::MarkModified() {
@@ -248,7 +248,7 @@ void TZBForm::ClearAllFields() {
 void TZBForm::CalcPhases() {
     TZusForm *dialog = Forms().ZusForm;
     const bool sep = AppSettings().thousands;
-    if (!Filled(Edit1)) {
+    if (!HasText(Edit1)) {
         Edit1->setFocus();
         return;
     }
@@ -265,21 +265,21 @@ void TZBForm::CalcPhases() {
     for (int n = 0; n < 4; ++n) {
         TEdit *rate = RateField(n), *repayment = RepaymentField(n), *term = TermField(n);
         PhaseTerms &phase = setup.phases[std::size_t(n)];
-        if (Filled(rate)) {
+        if (HasText(rate)) {
             phase.rate = StoredNumber(rate);
             if (PhaseRateOutOfRange(phase.rate)) rate->Clear();
         }
-        if (Filled(repayment)) {
+        if (HasText(repayment)) {
             phase.repayment = StoredNumber(repayment);
             if (PhaseRepaymentOutOfRange(phase.repayment)) repayment->Clear();
         }
         if (PhaseSumOutOfRange(phase.rate, phase.repayment)) repayment->Clear();
-        if (Filled(term) &&
+        if (HasText(term) &&
             !PhaseTermMonths(ParseWholeNumber(ToStd(term->text())), ZBMonate, phase.months))
             term->Clear();
         TEdit *amount = dialog->AmountField(n);
         double &special = SotiBetrag[std::size_t(n)];
-        if (!Filled(amount)) {
+        if (!HasText(amount)) {
             special = 0;
             amount->Clear();
         } else {
@@ -292,12 +292,12 @@ void TZBForm::CalcPhases() {
             }
         }
         setup.special[std::size_t(n)] = special;
-        phase.given = Filled(rate) && Filled(repayment) && Filled(term);
+        phase.given = HasText(rate) && HasText(repayment) && HasText(term);
     }
     ClearResults();
 
     for (TEdit *needed : {Edit12, Edit11, Edit10, Edit1})
-        if (!Filled(needed)) return;
+        if (!HasText(needed)) return;
     calcMarker_.SetCurrent();
     setup.mode = ModeOf(dialog);
     setup.dateMode = AppSettings().calendarLabels;
@@ -325,12 +325,12 @@ void TZBForm::CalcButtonClick() {
 }
 
 void TZBForm::TableButtonClick() {
-    if (!Filled(Edit1)) {
+    if (!HasText(Edit1)) {
         Edit1->setFocus();
         return;
     }
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
-        if (!Filled(needed)) return;
+        if (!HasText(needed)) return;
     if (calcMarker_.IsModified()) return;
     const double K = StrippedAmount(Edit1);
     if (AmountOutOfRange(K)) return;
@@ -339,7 +339,7 @@ void TZBForm::TableButtonClick() {
     PhaseSetup &setup = schedule.run;
     setup.amount = K;
     for (int n = 0; n < 4; ++n) {
-        if (!Filled(RateField(n)) || !Filled(RepaymentField(n))) continue;
+        if (!HasText(RateField(n)) || !HasText(RepaymentField(n))) continue;
         PhaseTerms &phase = setup.phases[std::size_t(n)];
         phase.rate = StoredNumber(RateField(n));
         phase.repayment = StoredNumber(RepaymentField(n));
@@ -348,7 +348,7 @@ void TZBForm::TableButtonClick() {
             return;
     }
     for (int n = 0; n < 4; ++n) {
-        if (!Filled(TermField(n))) continue;
+        if (!HasText(TermField(n))) continue;
         PhaseTerms &phase = setup.phases[std::size_t(n)];
         if (!PhaseTermMonths(ParseWholeNumber(ToStd(TermField(n)->text())), ZBMonate, phase.months))
             return;
@@ -364,8 +364,8 @@ void TZBForm::TableButtonClick() {
         year = Forms().DatForm->StartYear();
     }
     for (int n = 0; n < 4; ++n) {
-        schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
-                                            Filled(TermField(n)) && Filled(InstalmentField(n));
+        schedule.included[std::size_t(n)] = HasText(RateField(n)) && HasText(RepaymentField(n)) &&
+                                            HasText(TermField(n)) && HasText(InstalmentField(n));
         setup.special[std::size_t(n)] = SotiBetrag[std::size_t(n)];
         setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
     }
@@ -399,8 +399,8 @@ void TZBForm::ZusButtonClick() {
     bool entered = false;
     for (int n = 0; n < 4; ++n) {
         TEdit *amount = dialog->AmountField(n);
-        if (Filled(amount) && StoredNumber(amount) == 0) amount->Clear();
-        entered = entered || Filled(amount);
+        if (HasText(amount) && StoredNumber(amount) == 0) amount->Clear();
+        entered = entered || HasText(amount);
     }
     SetSpecialsEntered(entered);
     platform::CentreOver(dialog, this);
@@ -439,7 +439,7 @@ void TZBForm::SotiloeschenClick() {
     Forms().ZusForm->ClearAmounts();
     MarkModified();
     IELabel->clear();
-    if (Filled(Edit1))
+    if (HasText(Edit1))
         CalcPhases();
     else
         Edit1->setFocus();
@@ -457,7 +457,7 @@ void TZBForm::SwitchTermUnit(bool months) {
     SetTermUnit(months);
     for (int n = 0; n < 4; ++n)
         TermField(n)->Clear();
-    (Filled(Edit1) ? Edit12 : Edit1)->setFocus();
+    (HasText(Edit1) ? Edit12 : Edit1)->setFocus();
 }
 
 void TZBForm::Jahre1Click() {
@@ -489,12 +489,12 @@ const QString kDataFilter = QStringLiteral("dta-Dateien (*.dta)");
 } // namespace
 
 void TZBForm::ExportButtonClick() {
-    if (!Filled(Edit1)) {
+    if (!HasText(Edit1)) {
         Edit1->setFocus();
         return;
     }
     for (TEdit *needed : {Edit10, Edit11, Edit12})
-        if (!Filled(needed)) return;
+        if (!HasText(needed)) return;
     const TDatForm *dates = Forms().DatForm;
     const TZusForm *dialog = Forms().ZusForm;
     files::PhaseFileRecord record;
