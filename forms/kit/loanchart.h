@@ -7,6 +7,7 @@
 #include "core/yeartable.h"
 
 #include <QWidget>
+#include <memory>
 #include <utility>
 
 class QAbstractAxis;
@@ -22,7 +23,7 @@ class LoanChart : public QWidget {
 
     // Replaces what the chart shows; amounts on the axes and in tooltips follow the
     // thousand-separator option.
-    void Show(const tilgora::Schedule &schedule, const tilgora::YearTable &years,
+    void Show(std::shared_ptr<const tilgora::Schedule> schedule, const tilgora::YearTable &years,
               bool thousandsOption);
     // The chart drawn into a rectangle of a printed page, at the page's resolution.
     void Paint(QPainter *painter, const QRectF &target);
@@ -36,7 +37,8 @@ class LoanChart : public QWidget {
 
     QChartView *debtView_;
     QChartView *yearView_;
-    tilgora::Schedule schedule_;
+    std::shared_ptr<const tilgora::Schedule> schedule_ =
+        std::make_shared<const tilgora::Schedule>();
     tilgora::YearTable years_;
     bool thousands_ = false;
     std::pair<double, double> debtRange_{0, 1};

@@ -172,14 +172,21 @@ void TOverviewForm::FitToScreen() {
 void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHeader,
                                  const Schedule &schedule, const QString &summary,
                                  bool thousandsOption) {
+    ShowShared(caption, timeHeader, std::make_shared<const Schedule>(schedule), summary,
+               thousandsOption);
+}
+
+void TOverviewForm::ShowShared(const QString &caption, const QString &timeHeader,
+                               std::shared_ptr<const Schedule> schedule, const QString &summary,
+                               bool thousandsOption) {
     caption_ = caption;
     timeHeader_ = timeHeader;
-    schedule_ = schedule;
+    schedule_ = std::move(schedule);
     thousands_ = thousandsOption;
-    years_ = GroupYears(schedule_);
+    years_ = GroupYears(*schedule_);
 
-    keyFigures_ = SummaryLines(summary, schedule_);
-    const auto months = std::int32_t(std::min<std::size_t>(schedule_.rows.size(), INT32_MAX));
+    keyFigures_ = SummaryLines(summary, *schedule_);
+    const auto months = std::int32_t(std::min<std::size_t>(schedule_->rows.size(), INT32_MAX));
     if (months > 0) {
         const YearRow &total = years_.total;
         QString sums = QStringLiteral("Summe der Raten: ") + Euro(total.instalments, thousands_) +
@@ -192,7 +199,7 @@ void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHead
                     << sums;
     }
     KeyFiguresLabel->setText(keyFigures_.join(QLatin1Char('\n')));
-    EffRateLabel->setText(Q(ScheduleRateText(schedule_)));
+    EffRateLabel->setText(Q(ScheduleRateText(*schedule_)));
     FillYearGrid();
     Chart->Show(schedule_, years_, thousands_);
     for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
@@ -251,7 +258,7 @@ void TOverviewForm::ShowPending() {
     if (!pending_) return;
     const ScheduleView view = std::move(*pending_);
     pending_.reset();
-    ShowSchedule(view.caption, view.timeHeader, *view.schedule, pendingSummary_, view.thousands);
+    ShowShared(view.caption, view.timeHeader, view.schedule, pendingSummary_, view.thousands);
 }
 
 ReportContent TOverviewForm::Report() const {
@@ -259,7 +266,7 @@ ReportContent TOverviewForm::Report() const {
     content.title = caption_;
     content.date = platform::desktop().Today().toString(QStringLiteral("dd.MM.yyyy"));
     content.keyFigures = keyFigures_;
-    if (!keyFigures_.isEmpty() && !schedule_.rows.empty()) content.keyLine = keyFigures_.back();
+    if (!keyFigures_.isEmpty() && !schedule_->rows.empty()) content.keyLine = keyFigures_.back();
     content.effectiveRate = EffRateLabel->text();
     content.chart = ChartImage(Chart);
     content.years = years_;
@@ -287,7 +294,7 @@ bool TOverviewForm::WritePdf(const QString &path) {
 }
 
 void TOverviewForm::PdfExport1Click() {
-    if (schedule_.rows.empty()) return;
+    if (schedule_->rows.empty()) return;
     const std::optional<QString> path =
         AskExportPath(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
                       QStringLiteral(".pdf"));
@@ -296,7 +303,7 @@ void TOverviewForm::PdfExport1Click() {
 }
 
 void TOverviewForm::Drucken1Click() {
-    if (schedule_.rows.empty()) return;
+    if (schedule_->rows.empty()) return;
     const ReportContent content = Report();
     QPrinter printer(QPrinter::HighResolution);
     PrepareReportPage(printer);
