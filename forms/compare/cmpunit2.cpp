@@ -5,7 +5,6 @@
 #include "platform/menu.h"
 
 #include "core/compare.h"
-#include "core/limits.h"
 #include "forms/kit/settings.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"

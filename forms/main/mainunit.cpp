@@ -7,7 +7,6 @@
 #include "core/maininputs.h"
 #include "core/messages.h"
 #include "core/schedule.h"
-#include "core/scramble.h"
 #include "core/summary.h"
 #include "files/maininput.h"
 #include "files/textfile.h"
@@ -38,8 +37,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
-#include <QStyle>
 
 using namespace tilgora;
 using platform::Plain;

@@ -20,7 +20,6 @@
 #include "forms/schedule/tableunit.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
-#include "platform/radio.h"
 #include "platform/text.h"
 
 #include <QContextMenuEvent>

@@ -13,7 +13,6 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 
-#include <QCursor>
 #include <QHeaderView>
 #include <QMenuBar>
 

@@ -2,7 +2,6 @@
 
 #include "forms/kit/fields.h"
 
-#include "core/limits.h"
 #include "core/messages.h"
 #include "files/planfile.h"
 #include "files/textfile.h"
