@@ -43,6 +43,9 @@ struct Schedule {
     std::vector<MonthRow> rows;
     // Index of the last row of each phase of a multi-phase financing; empty otherwise.
     std::vector<std::size_t> phaseEnds;
+    // The unit the phases' terms were entered in (years unless months), in which a view
+    // gives each phase the months it ran.
+    bool phaseTermsInMonths = false;
     // Months the rate is fixed for when that is shorter than the schedule (the main loan's
     // queried term); 0: the whole schedule.
     std::size_t fixedMonths = 0;

@@ -377,6 +377,7 @@ void TZBForm::TableButtonClick() {
     schedule.startYear = year;
 
     PhaseSchedule built = BuildPhaseSchedule(schedule);
+    built.phaseTermsInMonths = ZBMonate;
     if (built.refusedStart >= 0) {
         StartField(built.refusedStart)->Clear();
         return;

@@ -3,6 +3,7 @@
 #include "core/effectiverate.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/summary.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
 #include "forms/kit/positions.h"
@@ -25,7 +26,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -39,30 +39,12 @@ QString Q(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-// The producer's summary of its inputs, as the overview words it: abbreviations written
-// out, and each phase with the months it actually ran (a loan paid off early ends its
-// phase before the term that was entered).
+// The producer's summary of its inputs, one line each, as the overview words it.
 QStringList SummaryLines(const QString &summary, const Schedule &schedule) {
-    static const QRegularExpression phaseLine(
-        QStringLiteral("^(\u2022 Laufzeit (\\d+): )\\S+ (Jahre|Monate)(, .*)$"));
     QStringList lines;
     for (const QString &line : summary.split(QStringLiteral("\r\n"))) {
-        QString text = line.trimmed();
-        if (text.isEmpty()) continue;
-        text.replace(QStringLiteral("Laufz. "), QStringLiteral("Laufzeit "));
-        text.replace(QStringLiteral("Jährl. "), QStringLiteral("Jährliche "));
-        const QRegularExpressionMatch match = phaseLine.match(text);
-        if (match.hasMatch()) {
-            const std::size_t phase = match.captured(2).toULongLong();
-            const auto &ends = schedule.phaseEnds;
-            std::size_t months = 0;
-            if (phase >= 1 && phase <= ends.size())
-                months = ends[phase - 1] + 1 - (phase > 1 ? ends[phase - 2] + 1 : 0);
-            const auto m = std::int32_t(std::min<std::size_t>(months, INT32_MAX));
-            const bool inYears = match.captured(3) == QLatin1String("Jahre");
-            text = match.captured(1) + Q(TermText(m, inYears ? m / 12 : 0)) + match.captured(4);
-        }
-        lines << text;
+        const QString text = line.trimmed();
+        if (!text.isEmpty()) lines << Q(OverviewSummaryLine(text.toStdString(), schedule));
     }
     return lines;
 }
