@@ -45,11 +45,11 @@ TCmpForm1::~TCmpForm1() {
 
 void TCmpForm1::FormCreate() {
     ClearGrid();
-    RestoreWindowPosition(this, QStringLiteral("CTabPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kComparison);
 }
 
 void TCmpForm1::FormDestroy() {
-    SaveWindowPosition(this, QStringLiteral("CTabPos"));
+    SaveWindowPosition(this, places::kComparison);
 }
 
 void TCmpForm1::FormActivate() {

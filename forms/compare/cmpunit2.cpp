@@ -61,11 +61,11 @@ TCmpForm2::~TCmpForm2() {
 
 void TCmpForm2::FormCreate() {
     ClearGrid();
-    RestoreWindowPosition(this, QStringLiteral("DTabPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kSettlement);
 }
 
 void TCmpForm2::FormDestroy() {
-    SaveWindowPosition(this, QStringLiteral("DTabPos"));
+    SaveWindowPosition(this, places::kSettlement);
 }
 
 void TCmpForm2::FormActivate() {

@@ -188,7 +188,7 @@ void TMainForm::ReadSettings() {
     settings.Load(platform::SettingsFolder(programDirectory_));
     MirrorSettings();
     platform::CentreOnScreen(this);
-    const files::StoredPlace *stored = settings.stored.Place(QStringLiteral("MainPos"));
+    const files::StoredPlace *stored = settings.stored.Place(places::kMain.Section());
     if (settings.stored.exists && settings.rememberPositions && stored) {
         const int left = stored->left.value_or(platform::Left(this));
         const int top = stored->top.value_or(platform::Top(this));

@@ -54,7 +54,7 @@ SpecialMode ModeOf(const TZusForm *dialog) {
 } // namespace
 
 TZBForm::~TZBForm() {
-    SaveWindowPosition(this, QStringLiteral("LFPos"));
+    SaveWindowPosition(this, places::kPhases);
 }
 
 TZBForm::TZBForm(QWidget *parent)
@@ -115,7 +115,7 @@ void TZBForm::FormCreate() {
     ClearAllFields();
     SetTermUnit(false);
     IELabel->clear();
-    RestoreWindowPosition(this, QStringLiteral("LFPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kPhases);
 }
 
 void TZBForm::FormActivate() {

@@ -89,7 +89,7 @@ TOverviewForm::TOverviewForm(QWidget *parent) : platform::Form<QMainWindow>(pare
 }
 
 TOverviewForm::~TOverviewForm() {
-    SaveWindowPosition(this, QStringLiteral("OverviewPos"));
+    SaveWindowPosition(this, places::kOverview);
 }
 
 void TOverviewForm::ConnectHandlers() {
@@ -125,7 +125,7 @@ void TOverviewForm::FormCreate() {
         YearGrid->SetCell(int(k), 0, Q(headers[k]));
     for (QAction *action : {Drucken1, PdfExport1, Kopieren1})
         action->setEnabled(false);
-    RestoreWindowPosition(this, QStringLiteral("OverviewPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kOverview);
 }
 
 void TOverviewForm::showEvent(QShowEvent *event) {

@@ -90,11 +90,11 @@ void TTableForm::ConnectHandlers() {
 
 void TTableForm::FormCreate() {
     ReturnToTop = true;
-    RestoreWindowPosition(this, QStringLiteral("TabPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kTable);
 }
 
 TTableForm::~TTableForm() {
-    SaveWindowPosition(this, QStringLiteral("TabPos"));
+    SaveWindowPosition(this, places::kTable);
 }
 
 void TTableForm::FormActivate() {

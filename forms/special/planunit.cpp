@@ -59,11 +59,11 @@ TPlanForm::TPlanForm(QWidget *parent) : ProducerDialog(parent, platform::kFixedD
 }
 
 TPlanForm::~TPlanForm() {
-    SaveWindowPosition(this, QStringLiteral("PlanPos"));
+    SaveWindowPosition(this, places::kPlan);
 }
 
 void TPlanForm::FormCreate() {
-    RestoreWindowPosition(this, QStringLiteral("PlanPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kPlan);
 }
 
 void TPlanForm::ConnectHandlers() {

@@ -39,11 +39,11 @@ TSotiErForm::TSotiErForm(QWidget *parent)
 }
 
 void TSotiErForm::FormCreate() {
-    RestoreWindowPosition(this, QStringLiteral("SFPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kSpecial);
 }
 
 TSotiErForm::~TSotiErForm() {
-    SaveWindowPosition(this, QStringLiteral("SFPos"));
+    SaveWindowPosition(this, places::kSpecial);
 }
 
 bool TSotiErForm::CancelKey() {
