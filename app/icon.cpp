@@ -1,15 +1,12 @@
 #include "app/icon.h"
 
+#include "forms/registry.h"
 #include "platform/icons.h"
-
-static void InitIconResources() {
-    Q_INIT_RESOURCE(tilgora);
-}
 
 namespace app {
 
 QIcon ApplicationIcon() {
-    InitIconResources();
+    InitResources();
     // Decoded only when asked for: offscreen and on Wayland never, on X11 once the first
     // window is shown.
     return platform::ShippedIcon({{QSize(48, 48), QStringLiteral(":/icons/tilgora-48.png")},

@@ -12,10 +12,6 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-static void InitResources() {
-    Q_INIT_RESOURCE(tilgora);
-}
-
 namespace app {
 
 void LoadTranslation(QApplication &application) {

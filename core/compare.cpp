@@ -27,6 +27,21 @@ std::int32_t FilterMinRepaymentRate(ext rate, std::int32_t previous) {
     return minimum;
 }
 
+FilterField FilterRangeFault(std::int32_t minimum, std::string_view from, std::string_view to,
+                             std::string_view step) {
+    const double a = double(ParseNumber(from));
+    if (minimum > a) return FilterField::From;
+    const double b = double(ParseNumber(to));
+    if (b <= a || b > 150) return FilterField::To;
+    const double c = double(ParseNumber(step));
+    if (c < 0.01L || c > ext(b) - a) return FilterField::Step;
+    return FilterField::None;
+}
+
+bool FilterFitsRate(std::string_view from, ext rate) {
+    return !SumOutOfRange(ParseNumber(from), rate);
+}
+
 std::string ComparisonTermText(std::int64_t years, std::int64_t monthsRest) {
     const std::string y = std::to_string(years);
     if (monthsRest == 0) return y + " J.";

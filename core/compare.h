@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tilgora {
@@ -21,6 +22,17 @@ std::int32_t MinRepaymentRate(double rate, std::int32_t previous);
 // in doubles, so at some rates (-2,9, -3,9) the minimum and the rate as entered sum to
 // just below 0,1 and the comparison would never compute; there it is raised by one.
 std::int32_t FilterMinRepaymentRate(ext rate, std::int32_t previous);
+
+// The filter field that refuses its entry: the lowest repayment rate below `minimum`, the
+// highest not above the lowest or above 150, a step below 0,01 or wider than the range.
+// The fields are read in that order, each only once those before it passed; a field that
+// is no number throws ConversionError.
+enum class FilterField { None, From, To, Step };
+FilterField FilterRangeFault(std::int32_t minimum, std::string_view from, std::string_view to,
+                             std::string_view step);
+// Whether the filter's lowest repayment rate still computes at this interest rate (one
+// lowered since gives a sum below 0,1).
+bool FilterFitsRate(std::string_view from, ext rate);
 
 // "35 J., 11 M." or "26 J.": the term texts of the comparison grids.
 std::string ComparisonTermText(std::int64_t years, std::int64_t monthsRest);

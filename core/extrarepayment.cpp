@@ -95,6 +95,10 @@ Schedule ScheduleWithSpecials(double amount, double rate, double repayment, Labe
     return schedule;
 }
 
+std::int32_t SpecialRepaymentTermLimit(MainMode mode, std::string_view termText) {
+    return mode.IsTermEntered() ? ParseWholeNumber(termText) : kNoTermLimit;
+}
+
 SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double repayment,
                                             double special, std::int32_t termYears,
                                             std::optional<std::int32_t> startMonth) {

@@ -1,12 +1,14 @@
 #pragma once
 // The main loan with a yearly special repayment on top of the monthly instalments.
 
+#include "core/mainmode.h"
 #include "core/numbers.h"
 #include "core/schedulerow.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tilgora {
@@ -34,6 +36,12 @@ SpecialRepaymentResult RunWithSpecials(double amount, double rate, double repaym
 // The schedule of such a loan until it is repaid, without a term limit.
 Schedule ScheduleWithSpecials(double amount, double rate, double repayment, LabelKind labels,
                               MonthClock clock, const SpecialDue &due);
+
+// The years a special repayment calculation runs at most: the main window's term where its
+// mode has one (`termText` read as a whole number, which may throw ConversionError),
+// otherwise kNoTermLimit, in effect no limit.
+constexpr std::int32_t kNoTermLimit = 10000;
+std::int32_t SpecialRepaymentTermLimit(MainMode mode, std::string_view termText);
 
 SpecialRepaymentResult CalcSpecialRepayment(double amount, double rate, double repayment,
                                             double special, std::int32_t termYears,

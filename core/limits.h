@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace tilgora {
 
@@ -35,6 +36,20 @@ inline bool RepaymentOutOfRange(ext repayment) {
 }
 inline bool SumOutOfRange(ext rate, ext repayment) {
     return rate + repayment < 0.1L;
+}
+// The first year a loan may start in is 1980. A year chosen in the start-date dialog lies
+// at most 30 years after the current one; one read from a phase file has no upper bound
+// (`currentYear` is not used for it).
+enum class StartYearRule { Chosen, Imported };
+inline bool StartYearInRange(std::int32_t year, StartYearRule rule, std::int32_t currentYear) {
+    if (year < 1980) return false;
+    return rule == StartYearRule::Imported || std::int64_t(year) <= std::int64_t(currentYear) + 30;
+}
+// A part of the loan paid at once (a final instalment, a special repayment) may be at most
+// 95 % of the amount and no less than `least`. A part that is no number passes, as the
+// comparisons let it; the windows that can read one check it themselves.
+inline bool LoanShareOutOfRange(ext part, ext amount, ext least) {
+    return part > 0.95L * amount || part < least;
 }
 
 } // namespace tilgora

@@ -341,4 +341,13 @@ std::string PlanSummary(const std::string &amount, const std::string &rate,
     return text + "  ";
 }
 
+PlanSavings SavingsOfPlan(const SpecialRepaymentResult &with,
+                          const SpecialRepaymentResult &without) {
+    PlanSavings s;
+    s.months = without.months - with.months;
+    s.years = s.months / 12;
+    s.interest = CentRound(without.interestSum) - CentRound(with.interestSum);
+    return s;
+}
+
 } // namespace tilgora

@@ -133,6 +133,17 @@ struct PlanResult {
     std::vector<PlanNote> notes;
 };
 
+// What the plan saves against the same loan without it: the months it is paid off sooner,
+// the completed years among them, and the interest as the two shown sums differ (each
+// rounded to cents first).
+struct PlanSavings {
+    std::int32_t months = 0;
+    std::int32_t years = 0;
+    ext interest = 0;
+};
+PlanSavings SavingsOfPlan(const SpecialRepaymentResult &with,
+                          const SpecialRepaymentResult &without);
+
 // CalcSpecialRepayment with the plan's sum of each month booked after that month's
 // instalment; the same term limit, order, end and overshoot rule.
 PlanResult CalcSpecialRepaymentPlan(double amount, double rate, double repayment,

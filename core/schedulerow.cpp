@@ -145,6 +145,28 @@ std::array<std::string, 8> RowTexts(LabelKind labels, const MonthRow &row, bool 
     return texts;
 }
 
+TimeColumnLabels TimeColumnOf(bool calendar, bool monthNumbers, TimeHeaderStyle style) {
+    TimeColumnLabels column;
+    column.labels = calendar       ? LabelKind::Calendar
+                    : monthNumbers ? LabelKind::MonthNumber
+                                   : LabelKind::Elapsed;
+    column.header = TimeHeader(column.labels, style);
+    return column;
+}
+
+std::string TimeHeader(LabelKind labels, TimeHeaderStyle style) {
+    const bool phases = style == TimeHeaderStyle::Phases;
+    switch (labels) {
+    case LabelKind::Calendar:
+        return phases ? "Mo - Jahr" : "Monat - Jahr";
+    case LabelKind::Elapsed:
+        return phases ? "Mo - Jahre" : "Monat - Jahr";
+    case LabelKind::MonthNumber:
+        break;
+    }
+    return phases ? "Monate" : "Monat";
+}
+
 void MonthClock::Stamp(MonthRow &row) {
     if (labels_ != LabelKind::MonthNumber && month_ > 12) {
         ++year_;

@@ -77,6 +77,9 @@ struct Schedule {
     std::vector<MonthRow> rows;
     // Index of the last row of each phase of a multi-phase financing; empty otherwise.
     std::vector<std::size_t> phaseEnds;
+    // The unit the phases' terms were entered in (years unless months), in which a view
+    // gives each phase the months it ran.
+    bool phaseTermsInMonths = false;
     // Months the rate is fixed for when that is shorter than the schedule (the main loan's
     // queried term); 0: the whole schedule.
     std::size_t fixedMonths = 0;
@@ -113,6 +116,19 @@ std::array<std::string, 8> RowTexts(LabelKind labels, const MonthRow &row, bool 
 // The time label of a row. The year runs in 64 bits: a calendar year typed at the end of
 // the 32-bit range counts on.
 std::string RowLabel(LabelKind labels, std::int32_t month, std::int64_t year);
+
+// How a schedule's time column is labelled and headed: calendar months, or elapsed time as
+// months and years or as month numbers. The windows of a single loan head it "Monat - Jahr"
+// or, for month numbers, "Monat"; the multi-phase window abbreviates ("Mo - Jahr",
+// "Mo - Jahre", "Monate").
+enum class TimeHeaderStyle { Loan, Phases };
+struct TimeColumnLabels {
+    LabelKind labels = LabelKind::Elapsed;
+    std::string header;
+};
+// Calendar labels win over month numbers.
+TimeColumnLabels TimeColumnOf(bool calendar, bool monthNumbers, TimeHeaderStyle style);
+std::string TimeHeader(LabelKind labels, TimeHeaderStyle style);
 
 // The counters of the time column. Each row first wraps a month above 12 into the next
 // year (month numbers never wrap), takes the counters, and then the month advances.

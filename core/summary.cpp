@@ -2,6 +2,10 @@
 
 #include "core/numbers.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace tilgora {
 
 namespace {
@@ -59,6 +63,32 @@ std::string PhaseSummary(const PhaseSummaryFields &f) {
     }
     return "Berechnung mit Laufzeiten " + kBreak + kBreak + "Betrag: " + f.amount + " €" + kBreak +
            block + "  ";
+}
+
+namespace {
+void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+} // namespace
+
+std::string OverviewSummaryLine(std::string line, const Schedule &schedule) {
+    ReplaceAll(line, "Laufz. ", "Laufzeit ");
+    ReplaceAll(line, "Jährl. ", "Jährliche ");
+    const std::vector<std::size_t> &ends = schedule.phaseEnds;
+    for (std::size_t phase = 1; phase <= ends.size(); ++phase) {
+        const std::string head = kBullet + "Laufzeit " + std::to_string(phase) + ": ";
+        if (line.rfind(head, 0) != 0) continue;
+        const std::size_t termEnd = line.find(", ", head.size());
+        if (termEnd == std::string::npos) break;
+        const std::size_t months = ends[phase - 1] + 1 - (phase > 1 ? ends[phase - 2] + 1 : 0);
+        const auto m = std::int32_t(std::min<std::size_t>(months, INT32_MAX));
+        const std::int32_t years = schedule.phaseTermsInMonths ? 0 : m / 12;
+        line.replace(head.size(), termEnd - head.size(), TermText(m, years));
+        break;
+    }
+    return line;
 }
 
 } // namespace tilgora

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the table window's "Berechnungsvorgaben": the inputs behind the schedule.
 
+#include "core/schedulerow.h"
+
 #include <array>
 #include <string>
 
@@ -26,5 +28,10 @@ struct PhaseSummaryFields {
 
 // Throws ConversionError when a special repayment is no number.
 std::string PhaseSummary(const PhaseSummaryFields &fields);
+
+// A line of such a summary as the overview words it: abbreviations written out, and the
+// term line of each phase of `schedule` with the months the phase actually ran, in the
+// unit of its terms (a loan paid off early ends its phase before the term entered).
+std::string OverviewSummaryLine(std::string line, const Schedule &schedule);
 
 } // namespace tilgora

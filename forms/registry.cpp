@@ -23,9 +23,14 @@
 #include <QtGlobal>
 #include <type_traits>
 
-// The help text and the pictures are compiled in; a static library has to ask for them.
-static void InitResources() {
+static bool RegisterResources() {
     Q_INIT_RESOURCE(tilgora);
+    return true;
+}
+
+void InitResources() {
+    static const bool registered = RegisterResources();
+    (void)registered;
 }
 
 namespace {

@@ -87,6 +87,11 @@ OfferAmountIntake &OfferIntake();
 // Every window of the registry, in the start order; those not yet made are made now.
 std::vector<QWidget *> FormList();
 
+// Registers the compiled-in help text, pictures, icons and style sheet (a static library
+// has to ask for them). Only the first call does it; the start, the icon and the windows
+// each call it before they need them.
+void InitResources();
+
 // Makes the one window that must exist from the start, the main window, which reads the
 // settings file that the others consult, and notes the day for the start-date dialog.
 // Every other window is made when first needed. `created`, if given, hears the class name

@@ -5,7 +5,6 @@
 #include "platform/menu.h"
 
 #include "core/compare.h"
-#include "core/limits.h"
 #include "files/scheduleworkbook.h"
 #include "forms/compare/filterunit.h"
 #include "forms/kit/mainloan.h"
@@ -49,11 +48,11 @@ TCmpForm1::~TCmpForm1() {
 
 void TCmpForm1::FormCreate() {
     ClearGrid();
-    RestoreWindowPosition(this, QStringLiteral("CTabPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kComparison);
 }
 
 void TCmpForm1::FormDestroy() {
-    SaveWindowPosition(this, QStringLiteral("CTabPos"));
+    SaveWindowPosition(this, places::kComparison);
 }
 
 void TCmpForm1::FormActivate() {
@@ -87,7 +86,7 @@ void TCmpForm1::ActivateForm() {
     Neuberechnen1->setEnabled(true);
     Filter1->setEnabled(false);
     // The rate was lowered below what the range allows: back to the defaults, no computation.
-    if (SumOutOfRange(ParseNumber(ToStd(Forms().FilterForm->Inputs().from)), r)) {
+    if (!FilterFitsRate(ToStd(Forms().FilterForm->Inputs().from), r)) {
         ResetFilterDefaults();
         return;
     }

@@ -5,7 +5,6 @@
 #include "platform/menu.h"
 
 #include "core/compare.h"
-#include "core/limits.h"
 #include "files/scheduleworkbook.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
@@ -65,11 +64,11 @@ TCmpForm2::~TCmpForm2() {
 
 void TCmpForm2::FormCreate() {
     ClearGrid();
-    RestoreWindowPosition(this, QStringLiteral("DTabPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kSettlement);
 }
 
 void TCmpForm2::FormDestroy() {
-    SaveWindowPosition(this, QStringLiteral("DTabPos"));
+    SaveWindowPosition(this, places::kSettlement);
 }
 
 void TCmpForm2::FormActivate() {

@@ -32,12 +32,17 @@ void TFilterForm::OKButtonClick() {
     };
     const ext rate = MainLoan().Inputs().Rate();
     minRepayment_ = FilterMinRepaymentRate(rate, minRepayment_);
-    const double a = double(ParseNumber(ToStd(Edit1->text())));
-    if (minRepayment_ > a) return refuse(Edit1);
-    const double b = double(ParseNumber(ToStd(Edit2->text())));
-    if (b <= a || b > 150) return refuse(Edit2);
-    const double c = double(ParseNumber(ToStd(Edit3->text())));
-    if (c < 0.01L || c > ext(b) - a) return refuse(Edit3);
+    switch (FilterRangeFault(minRepayment_, ToStd(Edit1->text()), ToStd(Edit2->text()),
+                             ToStd(Edit3->text()))) {
+    case FilterField::From:
+        return refuse(Edit1);
+    case FilterField::To:
+        return refuse(Edit2);
+    case FilterField::Step:
+        return refuse(Edit3);
+    case FilterField::None:
+        break;
+    }
     accept();
 }
 

@@ -1,6 +1,5 @@
 #include "forms/help/about.h"
 
-#include "core/scramble.h"
 #include "platform/text.h"
 
 #include <iterator>

@@ -44,7 +44,7 @@ TMemoForm::TMemoForm(QWidget *parent)
 }
 
 TMemoForm::~TMemoForm() {
-    SaveWindowPosition(this, QStringLiteral("HlpPos"));
+    SaveWindowPosition(this, places::kHelp);
 }
 
 void TMemoForm::FormCreate() {
@@ -54,7 +54,7 @@ void TMemoForm::FormCreate() {
     QFile help(QStringLiteral(":/help/hilfe.txt"));
     if (help.open(QIODevice::ReadOnly)) Memo1->setPlainText(QString::fromUtf8(help.readAll()));
     resize(478, 407 + menuBar()->sizeHint().height());
-    RestoreWindowPosition(this, QStringLiteral("HlpPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kHelp);
 }
 
 void TMemoForm::SetMemoFont(const QFont &font, const QColor &colour) {

@@ -106,19 +106,19 @@ LoanChart::LoanChart(QWidget *parent) : QWidget(parent) {
     line_->attachAxis(debtX_);
     line_->attachAxis(debtY_);
     connect(line_, &QLineSeries::hovered, this, [this](const QPointF &point, bool state) {
-        if (!state || schedule_.rows.empty()) return QToolTip::hideText();
-        const auto &r = schedule_.rows;
+        if (!state || schedule_->rows.empty()) return QToolTip::hideText();
+        const auto &r = schedule_->rows;
         const auto k =
             std::size_t(std::clamp(std::lround((point.x() - x0_) * 12.0), 0L, long(r.size() - 1)));
         const MonthRow &row = r[k];
-        QToolTip::showText(
-            QCursor::pos(),
-            QString::fromStdString(TimeLabel(schedule_.labels, row.month, std::int32_t(row.year))) +
-                QStringLiteral("\nBetrag: ") + Euro(row.start, thousands_) +
-                QStringLiteral("\nMon. Rate: ") + Euro(row.instalment, thousands_) +
-                QStringLiteral("\nZinsrate: ") + Euro(row.interest, thousands_) +
-                QStringLiteral("\nTilg.rate: ") + Euro(row.repayment, thousands_) +
-                QStringLiteral("\nRestschuld: ") + Euro(row.remaining, thousands_));
+        QToolTip::showText(QCursor::pos(),
+                           QString::fromStdString(
+                               TimeLabel(schedule_->labels, row.month, std::int32_t(row.year))) +
+                               QStringLiteral("\nBetrag: ") + Euro(row.start, thousands_) +
+                               QStringLiteral("\nMon. Rate: ") + Euro(row.instalment, thousands_) +
+                               QStringLiteral("\nZinsrate: ") + Euro(row.interest, thousands_) +
+                               QStringLiteral("\nTilg.rate: ") + Euro(row.repayment, thousands_) +
+                               QStringLiteral("\nRestschuld: ") + Euro(row.remaining, thousands_));
     });
     connect(debt, &QChart::plotAreaChanged, this, [this] {
         FitDebtAxis();
@@ -192,8 +192,10 @@ LoanChart::~LoanChart() {
     if (!yearView_->chart()->series().contains(areas_[2])) delete areas_[2];
 }
 
-void LoanChart::Show(const Schedule &schedule, const YearTable &years, bool thousandsOption) {
-    schedule_ = schedule;
+void LoanChart::Show(std::shared_ptr<const Schedule> given, const YearTable &years,
+                     bool thousandsOption) {
+    schedule_ = std::move(given);
+    const Schedule &schedule = *schedule_;
     years_ = years;
     thousands_ = thousandsOption;
     if (linesView_) linesView_->hide();
@@ -424,19 +426,19 @@ void LoanChart::PlacePhaseLabels() {
     QChart *chart = debtView_->chart();
     for (QGraphicsItem *item : chart->childItems())
         if (item->data(0).toString() == QLatin1String("phase")) delete item;
-    if (schedule_.phaseEnds.size() < 2 || chart->series().isEmpty()) return;
-    const bool calendar = schedule_.labels == LabelKind::Calendar;
+    if (schedule_->phaseEnds.size() < 2 || chart->series().isEmpty()) return;
+    const bool calendar = schedule_->labels == LabelKind::Calendar;
     const double x0 =
-        calendar && !schedule_.rows.empty() ? CalendarPosition(schedule_.rows.front()) : 0.0;
+        calendar && !schedule_->rows.empty() ? CalendarPosition(schedule_->rows.front()) : 0.0;
     QAbstractSeries *line = chart->series().front();
     std::size_t first = 0;
-    for (std::size_t k = 0; k < schedule_.phaseEnds.size(); ++k) {
+    for (std::size_t k = 0; k < schedule_->phaseEnds.size(); ++k) {
         const QPointF at = chart->mapToPosition(QPointF(x0 + double(first) / 12.0, 0), line);
         auto *label = new QGraphicsSimpleTextItem(QStringLiteral("Laufzeit %1").arg(k + 1), chart);
         label->setData(0, QStringLiteral("phase"));
         // Near the axis, where the falling debt leaves room.
         label->setPos(at.x() + 3, chart->plotArea().bottom() - label->boundingRect().height() - 2);
-        first = schedule_.phaseEnds[k] + 1;
+        first = schedule_->phaseEnds[k] + 1;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,7 @@ class LoanChart : public QWidget {
 
     // Replaces what the chart shows; amounts on the axes and in tooltips follow the
     // thousand-separator option.
-    void Show(const tilgora::Schedule &schedule, const tilgora::YearTable &years,
+    void Show(std::shared_ptr<const tilgora::Schedule> schedule, const tilgora::YearTable &years,
               bool thousandsOption);
     // Instead: named lines of amounts by year 1, 2, ... in one chart (no lines: empty).
     struct Line {
@@ -63,7 +64,8 @@ class LoanChart : public QWidget {
     QCategoryAxis *yearY_;
     double x0_ = 0; // the first month's place on the time axis
     bool refitWhenShown_ = false;
-    tilgora::Schedule schedule_;
+    std::shared_ptr<const tilgora::Schedule> schedule_ =
+        std::make_shared<const tilgora::Schedule>();
     tilgora::YearTable years_;
     bool thousands_ = false;
     std::pair<double, double> debtRange_{0, 1};

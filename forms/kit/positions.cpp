@@ -48,9 +48,10 @@ void Place(QWidget *window, Placement fallback, const StartPlacement &start) {
 }
 } // namespace
 
-void RestoreWindowPosition(QWidget *window, const QString &section, Placement fallback) {
+void RestoreWindowPosition(QWidget *window, const WindowPlace &place) {
+    const Placement fallback = place.fallback;
     const StartPlacement start = g_start ? *g_start : Current();
-    const files::StoredPlace *stored = AppSettings().stored.Place(section);
+    const files::StoredPlace *stored = AppSettings().stored.Place(place.Section());
     if (!start.restore || !stored) {
         Place(window, fallback, start);
         return;
@@ -75,7 +76,8 @@ bool StoredCornerUsable(int left, int top, QSize screen) {
            top < screen.height();
 }
 
-void SaveWindowPosition(const QWidget *window, const QString &section) {
-    AppSettings().closedPlaces.push_back({section, platform::Left(window), platform::Top(window),
-                                          platform::Width(window), platform::Height(window)});
+void SaveWindowPosition(const QWidget *window, const WindowPlace &place) {
+    AppSettings().closedPlaces.push_back({place.Section(), platform::Left(window),
+                                          platform::Top(window), platform::Width(window),
+                                          platform::Height(window)});
 }

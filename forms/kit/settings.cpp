@@ -3,12 +3,12 @@
 namespace {
 std::function<void()> g_mirror;
 
-// The sections of the windows that keep their place.
-const std::vector<QString> kPlaceSections = {
-    QStringLiteral("MainPos"), QStringLiteral("TabPos"),      QStringLiteral("HlpPos"),
-    QStringLiteral("SFPos"),   QStringLiteral("LFPos"),       QStringLiteral("CTabPos"),
-    QStringLiteral("DTabPos"), QStringLiteral("OverviewPos"), QStringLiteral("PlanPos"),
-    QStringLiteral("MixPos"),  QStringLiteral("OfferPos"),    QStringLiteral("PurchasePos")};
+std::vector<QString> PlaceSections() {
+    std::vector<QString> sections;
+    for (const WindowPlace &place : places::kAll)
+        sections.push_back(place.Section());
+    return sections;
+}
 } // namespace
 
 Settings &AppSettings() {
@@ -31,7 +31,7 @@ QString Settings::Path() const {
 
 void Settings::Load(const QString &workingDirectory) {
     directory = workingDirectory;
-    stored = files::ReadSettingsFile(Path(), kPlaceSections);
+    stored = files::ReadSettingsFile(Path(), PlaceSections());
     closedPlaces.clear();
     unitYears = true;
     stayOnTop = false;
@@ -65,7 +65,7 @@ void Settings::Save(int mainLeft, int mainTop) {
                         {p.section, QStringLiteral("Top"), number(p.top)},
                         {p.section, QStringLiteral("Width"), number(p.width)},
                         {p.section, QStringLiteral("Height"), number(p.height)}});
-    const QString main = QStringLiteral("MainPos"), options = QStringLiteral("Einstellungen");
+    const QString main = places::kMain.Section(), options = QStringLiteral("Einstellungen");
     runs.push_back(
         {{main, QStringLiteral("Left"), number(mainLeft)},
          {main, QStringLiteral("Top"), number(mainTop)},

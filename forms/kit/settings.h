@@ -10,6 +10,36 @@
 
 class QWidget;
 
+enum class Placement { CentredOnScreen, CentredOverMainWindow };
+
+// A window that keeps its place: its section of the settings file (keys Left, Top, Width
+// and Height; the main window's only Left and Top) and where it stands when no stored
+// place is used.
+struct WindowPlace {
+    const char *section;
+    Placement fallback;
+    QString Section() const { return QString::fromLatin1(section); }
+};
+
+// Every window that keeps its place, in the order the settings file is read.
+namespace places {
+inline constexpr WindowPlace kMain{"MainPos", Placement::CentredOnScreen};
+inline constexpr WindowPlace kTable{"TabPos", Placement::CentredOnScreen};
+inline constexpr WindowPlace kHelp{"HlpPos", Placement::CentredOnScreen};
+inline constexpr WindowPlace kSpecial{"SFPos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kPhases{"LFPos", Placement::CentredOnScreen};
+inline constexpr WindowPlace kComparison{"CTabPos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kSettlement{"DTabPos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kOverview{"OverviewPos", Placement::CentredOnScreen};
+inline constexpr WindowPlace kPlan{"PlanPos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kMix{"MixPos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kOffer{"OfferPos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kPurchase{"PurchasePos", Placement::CentredOverMainWindow};
+inline constexpr WindowPlace kAll[] = {kMain,   kTable,      kHelp,       kSpecial,
+                                       kPhases, kComparison, kSettlement, kOverview,
+                                       kPlan,   kMix,        kOffer,      kPurchase};
+} // namespace places
+
 struct Settings {
     bool thousands = false;      // "1.000er-Trennzeichen": amounts with separators
     bool calendarLabels = false; // time column in use: calendar (else elapsed time)

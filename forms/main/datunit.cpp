@@ -1,5 +1,6 @@
 #include "forms/main/datunit.h"
 
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -63,7 +64,7 @@ void TDatForm::OKButtonClick() {
     // An out-of-range entry is replaced by the current one and the dialog stays open.
     if (!ComboBox2->currentText().isEmpty()) {
         const int year = Year();
-        if (year > today.year() + 30 || year < 1980) {
+        if (!tilgora::StartYearInRange(year, tilgora::StartYearRule::Chosen, today.year())) {
             ComboBox2->setEditText(QString::number(today.year()));
             return;
         }

@@ -7,7 +7,6 @@
 #include "core/maininputs.h"
 #include "core/messages.h"
 #include "core/schedule.h"
-#include "core/scramble.h"
 #include "core/summary.h"
 #include "files/maininput.h"
 #include "files/textfile.h"
@@ -41,8 +40,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
-#include <QStyle>
 
 using namespace tilgora;
 using platform::Plain;
@@ -198,7 +195,7 @@ void TMainForm::ReadSettings() {
     settings.Load(platform::SettingsFolder(programDirectory_));
     MirrorSettings();
     platform::CentreOnScreen(this);
-    const files::StoredPlace *stored = settings.stored.Place(QStringLiteral("MainPos"));
+    const files::StoredPlace *stored = settings.stored.Place(places::kMain.Section());
     if (settings.stored.exists && settings.rememberPositions && stored) {
         const int left = stored->left.value_or(platform::Left(this));
         const int top = stored->top.value_or(platform::Top(this));
@@ -376,7 +373,7 @@ std::optional<TMainForm::CalcInputs> TMainForm::ReadCalcInputs() {
         if (in.N < 1) return refuse(Edit4);
     } else {
         in.R = double(ReadAmountField(entered.term, sep));
-        if (in.R > 0.95L * in.P || in.R < 0.01L) return refuse(Edit4);
+        if (LoanShareOutOfRange(in.R, in.P, 0.01L)) return refuse(Edit4);
         Edit4->SetText(ToQ(FormatAmount(in.R, sep)));
     }
     return in;
@@ -677,12 +674,10 @@ TMainForm::TimeColumn TMainForm::ScheduleTimeColumn() const {
         time.startMonth = LoanStart().Month();
         time.startYear = LoanStart().Year();
     }
-    const bool elapsed = Menu1oTbeginn->isChecked();
-    time.labels = !elapsed      ? LabelKind::Calendar
-                  : UnitYears() ? LabelKind::Elapsed
-                                : LabelKind::MonthNumber;
-    time.header = time.labels == LabelKind::MonthNumber ? QStringLiteral("Monat")
-                                                        : QStringLiteral("Monat - Jahr");
+    const TimeColumnLabels column =
+        TimeColumnOf(!Menu1oTbeginn->isChecked(), !UnitYears(), TimeHeaderStyle::Loan);
+    time.labels = column.labels;
+    time.header = ToQ(column.header);
     return time;
 }
 

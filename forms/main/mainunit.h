@@ -8,7 +8,6 @@
 #include "forms/kit/marker.h"
 #include "forms/kit/scheduleproducer.h"
 #include "forms/kit/settings.h"
-#include "platform/edit.h"
 #include "platform/form.h"
 #include "ui_mainunit.h"
 

@@ -72,11 +72,11 @@ TMixForm::TMixForm(QWidget *parent) : ProducerDialog(parent, platform::kWindowNo
 }
 
 TMixForm::~TMixForm() {
-    SaveWindowPosition(this, QStringLiteral("MixPos"));
+    SaveWindowPosition(this, places::kMix);
 }
 
 void TMixForm::FormCreate() {
-    RestoreWindowPosition(this, QStringLiteral("MixPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kMix);
 }
 
 void TMixForm::ConnectHandlers() {

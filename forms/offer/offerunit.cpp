@@ -58,11 +58,11 @@ TOfferForm::TOfferForm(QWidget *parent) : ProducerDialog(parent, platform::kWind
     // to the platform on every fill of the grids.
     setMinimumSize(layout()->minimumSize());
     ConnectHandlers();
-    RestoreWindowPosition(this, QStringLiteral("OfferPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kOffer);
 }
 
 TOfferForm::~TOfferForm() {
-    SaveWindowPosition(this, QStringLiteral("OfferPos"));
+    SaveWindowPosition(this, places::kOffer);
 }
 
 void TOfferForm::SetUpGrids() {

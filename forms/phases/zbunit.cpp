@@ -19,7 +19,6 @@
 #include "forms/registry.h"
 #include "platform/desktop.h"
 #include "platform/locations.h"
-#include "platform/radio.h"
 #include "platform/text.h"
 
 #include <QContextMenuEvent>
@@ -36,7 +35,7 @@ QString TermCaption(int n, bool months) {
         .arg(n + 1);
 }
 
-bool Filled(const TEdit *field) {
+bool HasText(const TEdit *field) {
     return !field->text().isEmpty();
 }
 
@@ -54,7 +53,7 @@ SpecialMode ModeOf(const TZusForm *dialog) {
 } // namespace
 
 TZBForm::~TZBForm() {
-    SaveWindowPosition(this, QStringLiteral("LFPos"));
+    SaveWindowPosition(this, places::kPhases);
 }
 
 TZBForm::TZBForm(QWidget *parent)
@@ -115,7 +114,7 @@ void TZBForm::FormCreate() {
     ClearAllFields();
     SetTermUnit(false);
     IELabel->clear();
-    RestoreWindowPosition(this, QStringLiteral("LFPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kPhases);
 }
 
 void TZBForm::FormActivate() {
@@ -171,7 +170,7 @@ void TZBForm::SetSpecialsEntered(bool entered) {
 }
 
 void TZBForm::FocusAmountIfEmpty() {
-    if (!Filled(Edit1)) Edit1->setFocus();
+    if (!HasText(Edit1)) Edit1->setFocus();
 }
 
 void TZBForm::MarkModified() {
@@ -247,7 +246,7 @@ void TZBForm::ClearAllFields() {
 void TZBForm::CalcPhases() {
     TZusForm *dialog = Forms().ZusForm;
     const bool sep = AppSettings().thousands;
-    if (!Filled(Edit1)) {
+    if (!HasText(Edit1)) {
         Edit1->setFocus();
         return;
     }
@@ -264,26 +263,26 @@ void TZBForm::CalcPhases() {
     for (int n = 0; n < 4; ++n) {
         TEdit *rate = RateField(n), *repayment = RepaymentField(n), *term = TermField(n);
         PhaseTerms &phase = setup.phases[std::size_t(n)];
-        if (Filled(rate)) {
+        if (HasText(rate)) {
             phase.rate = StoredNumber(rate);
             if (PhaseRateOutOfRange(phase.rate)) rate->Clear();
         }
-        if (Filled(repayment)) {
+        if (HasText(repayment)) {
             phase.repayment = StoredNumber(repayment);
             if (PhaseRepaymentOutOfRange(phase.repayment)) repayment->Clear();
         }
         if (PhaseSumOutOfRange(phase.rate, phase.repayment)) repayment->Clear();
-        if (Filled(term) &&
+        if (HasText(term) &&
             !PhaseTermMonths(ParseWholeNumber(ToStd(term->text())), ZBMonate, phase.months))
             term->Clear();
         SotiBetrag[std::size_t(n)] = dialog->TakeAmount(n);
         setup.special[std::size_t(n)] = SotiBetrag[std::size_t(n)];
-        phase.given = Filled(rate) && Filled(repayment) && Filled(term);
+        phase.given = HasText(rate) && HasText(repayment) && HasText(term);
     }
     ClearResults();
 
     for (TEdit *needed : {Edit12, Edit11, Edit10, Edit1})
-        if (!Filled(needed)) return;
+        if (!HasText(needed)) return;
     calcMarker_.SetCurrent();
     setup.mode = ModeOf(dialog);
     setup.dateMode = AppSettings().calendarLabels;
@@ -310,12 +309,12 @@ void TZBForm::CalcButtonClick() {
 }
 
 void TZBForm::TableButtonClick() {
-    if (!Filled(Edit1)) {
+    if (!HasText(Edit1)) {
         Edit1->setFocus();
         return;
     }
     for (TEdit *needed : {Edit1, Edit10, Edit11, Edit12, Edit13})
-        if (!Filled(needed)) return;
+        if (!HasText(needed)) return;
     if (calcMarker_.IsModified()) return;
     const double K = StrippedAmount(Edit1);
     if (AmountOutOfRange(K)) return;
@@ -324,7 +323,7 @@ void TZBForm::TableButtonClick() {
     PhaseSetup &setup = schedule.run;
     setup.amount = K;
     for (int n = 0; n < 4; ++n) {
-        if (!Filled(RateField(n)) || !Filled(RepaymentField(n))) continue;
+        if (!HasText(RateField(n)) || !HasText(RepaymentField(n))) continue;
         PhaseTerms &phase = setup.phases[std::size_t(n)];
         phase.rate = StoredNumber(RateField(n));
         phase.repayment = StoredNumber(RepaymentField(n));
@@ -333,7 +332,7 @@ void TZBForm::TableButtonClick() {
             return;
     }
     for (int n = 0; n < 4; ++n) {
-        if (!Filled(TermField(n))) continue;
+        if (!HasText(TermField(n))) continue;
         PhaseTerms &phase = setup.phases[std::size_t(n)];
         if (!PhaseTermMonths(ParseWholeNumber(ToStd(TermField(n)->text())), ZBMonate, phase.months))
             return;
@@ -348,8 +347,8 @@ void TZBForm::TableButtonClick() {
         year = LoanStart().Year();
     }
     for (int n = 0; n < 4; ++n) {
-        schedule.included[std::size_t(n)] = Filled(RateField(n)) && Filled(RepaymentField(n)) &&
-                                            Filled(TermField(n)) && Filled(InstalmentField(n));
+        schedule.included[std::size_t(n)] = HasText(RateField(n)) && HasText(RepaymentField(n)) &&
+                                            HasText(TermField(n)) && HasText(InstalmentField(n));
         setup.special[std::size_t(n)] = SotiBetrag[std::size_t(n)];
         setup.startTexts[std::size_t(n)] = ToStd(StartField(n)->text());
     }
@@ -357,12 +356,12 @@ void TZBForm::TableButtonClick() {
     setup.dateMode = dateMode;
     setup.startMonth = month;
     setup.editableStarts = Edit_Anfangsbetrag->isChecked();
-    schedule.labels = dateMode   ? LabelKind::Calendar
-                      : ZBMonate ? LabelKind::MonthNumber
-                                 : LabelKind::Elapsed;
+    const TimeColumnLabels column = TimeColumnOf(dateMode, ZBMonate, TimeHeaderStyle::Phases);
+    schedule.labels = column.labels;
     schedule.startYear = year;
 
     PhaseSchedule built = BuildPhaseSchedule(schedule);
+    built.phaseTermsInMonths = ZBMonate;
     if (built.refusedStart >= 0) {
         StartField(built.refusedStart)->Clear();
         return;
@@ -371,12 +370,9 @@ void TZBForm::TableButtonClick() {
     const QString caption = SpecialsEntered()
                                 ? QStringLiteral("Tilgungsverlauf mit Laufzeiten und Sondertilgung")
                                 : QStringLiteral("Tilgungsverlauf mit Laufzeiten");
-    const QString header = dateMode   ? QStringLiteral("Mo - Jahr")
-                           : ZBMonate ? QStringLiteral("Monate")
-                                      : QStringLiteral("Mo - Jahre");
     table.Fill({.caption = caption,
                 .marker = QStringLiteral("ZB"),
-                .timeHeader = header,
+                .timeHeader = ToQ(column.header),
                 .schedule = std::make_shared<const Schedule>(static_cast<Schedule &&>(built)),
                 .producer = this,
                 .thousands = AppSettings().thousands});
@@ -421,7 +417,7 @@ void TZBForm::SotiloeschenClick() {
     Forms().ZusForm->ClearAmounts();
     MarkModified();
     IELabel->clear();
-    if (Filled(Edit1))
+    if (HasText(Edit1))
         CalcPhases();
     else
         Edit1->setFocus();
@@ -439,7 +435,7 @@ void TZBForm::SwitchTermUnit(bool months) {
     SetTermUnit(months);
     for (int n = 0; n < 4; ++n)
         TermField(n)->Clear();
-    (Filled(Edit1) ? Edit12 : Edit1)->setFocus();
+    (HasText(Edit1) ? Edit12 : Edit1)->setFocus();
 }
 
 void TZBForm::Jahre1Click() {
@@ -471,12 +467,12 @@ const QString kDataFilter = QStringLiteral("dta-Dateien (*.dta)");
 } // namespace
 
 void TZBForm::ExportButtonClick() {
-    if (!Filled(Edit1)) {
+    if (!HasText(Edit1)) {
         Edit1->setFocus();
         return;
     }
     for (TEdit *needed : {Edit10, Edit11, Edit12})
-        if (!Filled(needed)) return;
+        if (!HasText(needed)) return;
     const LoanStartSource &dates = LoanStart();
     const TZusForm *dialog = Forms().ZusForm;
     files::PhaseFileRecord record;
@@ -526,7 +522,9 @@ void TZBForm::ImportButtonClick() {
         bool dateValid = false;
         if (!r.startYear.isEmpty() && !r.startMonth.isEmpty()) {
             const std::int32_t month = ParseWholeNumber(ToStd(r.startMonth));
-            dateValid = month >= 1 && month <= 12 && ParseWholeNumber(ToStd(r.startYear)) >= 1980;
+            dateValid =
+                month >= 1 && month <= 12 &&
+                StartYearInRange(ParseWholeNumber(ToStd(r.startYear)), StartYearRule::Imported, 0);
         }
         ChangeSettings([dateValid](Settings &s) { s.calendarLabels = dateValid; });
         if (dateValid) {

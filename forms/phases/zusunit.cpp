@@ -123,13 +123,12 @@ void TZusForm::OKButtonClick() {
         return;
     }
     const double K = zb->LoanAmount();
-    const ext limit = 0.95L * K;
     bool allZero = true;
     for (int n = 0; n < 4; ++n) {
         platform::TEdit *field = AmountField(n);
         if (field->text().isEmpty()) continue;
         const ext v = ParseNumber(ToStd(field->text()));
-        if (v < 0 || v > limit || AmountBeyondBound(v)) {
+        if (LoanShareOutOfRange(v, K, 0) || AmountBeyondBound(v)) {
             field->Clear();
             field->setFocus();
             return;

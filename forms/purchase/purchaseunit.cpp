@@ -27,7 +27,6 @@ using platform::ToStd;
 namespace {
 
 const QString kFileFilter = QStringLiteral("kpl-Dateien (*.kpl)");
-const QString kSection = QStringLiteral("PurchasePos");
 
 void Tell(const std::string &text) {
     ShowMessage({BoxKind::Information, text});
@@ -94,11 +93,11 @@ TPurchaseForm::TPurchaseForm(QWidget *parent)
                                     9 * 20 + 2 * HouseholdGrid->frameWidth() + 4);
     ConnectHandlers();
     EnableCommands();
-    RestoreWindowPosition(this, kSection, Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kPurchase);
 }
 
 TPurchaseForm::~TPurchaseForm() {
-    SaveWindowPosition(this, kSection);
+    SaveWindowPosition(this, places::kPurchase);
 }
 
 void TPurchaseForm::ConnectHandlers() {

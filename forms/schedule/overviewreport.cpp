@@ -404,9 +404,9 @@ ReportGrid ScheduleGrid(QPaintDevice &device, const ReportContent &c, double wid
     for (const char *header : kScheduleHeaders)
         headers << QString::fromUtf8(header);
     std::vector<QStringList> rows;
-    rows.reserve(c.schedule.rows.size());
-    for (const MonthRow &row : c.schedule.rows)
-        rows.push_back(Texts(RowTexts(c.schedule.labels, row, c.thousandsOption)));
+    rows.reserve(c.schedule->rows.size());
+    for (const MonthRow &row : c.schedule->rows)
+        rows.push_back(Texts(RowTexts(c.schedule->labels, row, c.thousandsOption)));
     return ReportGrid(device, QStringLiteral("Tilgungsverlauf"), std::move(headers),
                       std::move(rows), false, width);
 }
@@ -528,8 +528,8 @@ int DrawReport(QPagedPaintDevice &device, const ReportContent &content,
     ReportGrid years = YearGrid(device, content, page.width());
     ReportGrid schedule = ScheduleGrid(device, content, page.width());
     std::vector<ReportGrid> appendix;
-    appendix.reserve(content.schedule.appendix.size());
-    for (const Schedule::Table &table : content.schedule.appendix)
+    appendix.reserve(content.schedule->appendix.size());
+    for (const Schedule::Table &table : content.schedule->appendix)
         if (auto grid = AppendixGrid(device, table, content.thousandsOption, page.width()))
             appendix.push_back(*grid);
     const PageBody body{0, headHeight, bodyHeight};

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -24,7 +25,7 @@ struct ReportContent {
     QString effectiveRate;
     QImage chart; // drawn above the yearly table; none when null
     tilgora::YearTable years;
-    tilgora::Schedule schedule;
+    std::shared_ptr<const tilgora::Schedule> schedule = std::make_shared<const tilgora::Schedule>();
     QString timeHeader; // header of the schedule's time column, as in the table window
     bool thousandsOption = false;
 };

@@ -3,6 +3,7 @@
 #include "core/effectiverate.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/summary.h"
 #include "files/scheduleworkbook.h"
 #include "files/tabletext.h"
 #include "files/textfile.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
@@ -29,7 +29,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -43,30 +42,12 @@ QString Q(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-// The producer's summary of its inputs, as the overview words it: abbreviations written
-// out, and each phase with the months it actually ran (a loan paid off early ends its
-// phase before the term that was entered).
+// The producer's summary of its inputs, one line each, as the overview words it.
 QStringList SummaryLines(const QString &summary, const Schedule &schedule) {
-    static const QRegularExpression phaseLine(
-        QStringLiteral("^(\u2022 Laufzeit (\\d+): )\\S+ (Jahre|Monate)(, .*)$"));
     QStringList lines;
     for (const QString &line : summary.split(QStringLiteral("\r\n"))) {
-        QString text = line.trimmed();
-        if (text.isEmpty()) continue;
-        text.replace(QStringLiteral("Laufz. "), QStringLiteral("Laufzeit "));
-        text.replace(QStringLiteral("Jährl. "), QStringLiteral("Jährliche "));
-        const QRegularExpressionMatch match = phaseLine.match(text);
-        if (match.hasMatch()) {
-            const std::size_t phase = match.captured(2).toULongLong();
-            const auto &ends = schedule.phaseEnds;
-            std::size_t months = 0;
-            if (phase >= 1 && phase <= ends.size())
-                months = ends[phase - 1] + 1 - (phase > 1 ? ends[phase - 2] + 1 : 0);
-            const auto m = std::int32_t(std::min<std::size_t>(months, INT32_MAX));
-            const bool inYears = match.captured(3) == QLatin1String("Jahre");
-            text = match.captured(1) + Q(TermText(m, inYears ? m / 12 : 0)) + match.captured(4);
-        }
-        lines << text;
+        const QString text = line.trimmed();
+        if (!text.isEmpty()) lines << Q(OverviewSummaryLine(text.toStdString(), schedule));
     }
     return lines;
 }
@@ -111,7 +92,7 @@ TOverviewForm::TOverviewForm(QWidget *parent) : platform::Form<QMainWindow>(pare
 }
 
 TOverviewForm::~TOverviewForm() {
-    SaveWindowPosition(this, QStringLiteral("OverviewPos"));
+    SaveWindowPosition(this, places::kOverview);
 }
 
 void TOverviewForm::ConnectHandlers() {
@@ -149,7 +130,7 @@ void TOverviewForm::FormCreate() {
         YearGrid->SetCell(int(k), 0, Q(headers[k]));
     for (QAction *action : {Drucken1, PdfExport1, XlsxExport2, Kopieren1})
         action->setEnabled(false);
-    RestoreWindowPosition(this, QStringLiteral("OverviewPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kOverview);
 }
 
 void TOverviewForm::showEvent(QShowEvent *event) {
@@ -177,14 +158,21 @@ void TOverviewForm::FitToScreen() {
 void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHeader,
                                  const Schedule &schedule, const QString &summary,
                                  bool thousandsOption) {
+    ShowShared(caption, timeHeader, std::make_shared<const Schedule>(schedule), summary,
+               thousandsOption);
+}
+
+void TOverviewForm::ShowShared(const QString &caption, const QString &timeHeader,
+                               std::shared_ptr<const Schedule> schedule, const QString &summary,
+                               bool thousandsOption) {
     caption_ = caption;
     timeHeader_ = timeHeader;
-    schedule_ = schedule;
+    schedule_ = std::move(schedule);
     thousands_ = thousandsOption;
-    years_ = GroupYears(schedule_);
+    years_ = GroupYears(*schedule_);
 
-    keyFigures_ = SummaryLines(summary, schedule_);
-    const auto months = std::int32_t(std::min<std::size_t>(schedule_.rows.size(), INT32_MAX));
+    keyFigures_ = SummaryLines(summary, *schedule_);
+    const auto months = std::int32_t(std::min<std::size_t>(schedule_->rows.size(), INT32_MAX));
     if (months > 0) {
         const YearRow &total = years_.total;
         QString sums = QStringLiteral("Summe der Raten: ") + Euro(total.instalments, thousands_) +
@@ -197,7 +185,7 @@ void TOverviewForm::ShowSchedule(const QString &caption, const QString &timeHead
                     << sums;
     }
     KeyFiguresLabel->setText(keyFigures_.join(QLatin1Char('\n')));
-    EffRateLabel->setText(Q(ScheduleRateText(schedule_)));
+    EffRateLabel->setText(Q(ScheduleRateText(*schedule_)));
     FillYearGrid();
     Chart->Show(schedule_, years_, thousands_);
     for (QAction *action : {Drucken1, PdfExport1, XlsxExport2, Kopieren1})
@@ -256,7 +244,7 @@ void TOverviewForm::ShowPending() {
     if (!pending_) return;
     const ScheduleView view = std::move(*pending_);
     pending_.reset();
-    ShowSchedule(view.caption, view.timeHeader, *view.schedule, pendingSummary_, view.thousands);
+    ShowShared(view.caption, view.timeHeader, view.schedule, pendingSummary_, view.thousands);
 }
 
 ReportContent TOverviewForm::Report() const {
@@ -264,7 +252,7 @@ ReportContent TOverviewForm::Report() const {
     content.title = caption_;
     content.date = platform::desktop().Today().toString(QStringLiteral("dd.MM.yyyy"));
     content.keyFigures = keyFigures_;
-    if (!keyFigures_.isEmpty() && !schedule_.rows.empty()) content.keyLine = keyFigures_.back();
+    if (!keyFigures_.isEmpty() && !schedule_->rows.empty()) content.keyLine = keyFigures_.back();
     content.effectiveRate = EffRateLabel->text();
     content.chart = ChartImage(Chart);
     content.years = years_;
@@ -292,20 +280,20 @@ bool TOverviewForm::WritePdf(const QString &path) {
 }
 
 void TOverviewForm::PdfExport1Click() {
-    if (schedule_.rows.empty()) return;
+    if (schedule_->rows.empty()) return;
     ExportTo(QStringLiteral("PDF-Export"), QStringLiteral("PDF-Dokument (*.pdf)"),
              QStringLiteral(".pdf"), [this](const QString &path) { return WritePdf(path); });
 }
 
 void TOverviewForm::XlsxExport2Click() {
     ShowPending();
-    if (schedule_.rows.empty()) return;
-    ExportWorkbook(files::OverviewSheets(caption_, timeHeader_, schedule_, years_), caption_,
+    if (schedule_->rows.empty()) return;
+    ExportWorkbook(files::OverviewSheets(caption_, timeHeader_, *schedule_, years_), caption_,
                    thousands_);
 }
 
 void TOverviewForm::Drucken1Click() {
-    if (schedule_.rows.empty()) return;
+    if (schedule_->rows.empty()) return;
     const ReportContent content = Report();
     QPrinter printer(QPrinter::HighResolution);
     PrepareReportPage(printer);

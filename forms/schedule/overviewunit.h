@@ -9,6 +9,7 @@
 #include "ui_overviewunit.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 // The overview of the schedule the table window shows: key figures, effective annual rate,
@@ -51,10 +52,15 @@ class TOverviewForm : public platform::Form<QMainWindow>, public Ui::TOverviewFo
     void FitYearGridHeight();
     // Shows the schedule of the last fill, if it is not shown yet.
     void ShowPending();
+    // Shows the schedule without copying it: the chart and the report share it.
+    void ShowShared(const QString &caption, const QString &timeHeader,
+                    std::shared_ptr<const tilgora::Schedule> schedule, const QString &summary,
+                    bool thousandsOption);
 
     QString caption_;
     QString timeHeader_;
-    tilgora::Schedule schedule_;
+    std::shared_ptr<const tilgora::Schedule> schedule_ =
+        std::make_shared<const tilgora::Schedule>();
     tilgora::YearTable years_;
     QStringList keyFigures_;
     bool thousands_ = false;

@@ -15,7 +15,6 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 
-#include <QCursor>
 #include <QHeaderView>
 #include <QMenuBar>
 
@@ -93,11 +92,11 @@ void TTableForm::ConnectHandlers() {
 
 void TTableForm::FormCreate() {
     ReturnToTop = true;
-    RestoreWindowPosition(this, QStringLiteral("TabPos"), Placement::CentredOnScreen);
+    RestoreWindowPosition(this, places::kTable);
 }
 
 TTableForm::~TTableForm() {
-    SaveWindowPosition(this, QStringLiteral("TabPos"));
+    SaveWindowPosition(this, places::kTable);
 }
 
 void TTableForm::FormActivate() {

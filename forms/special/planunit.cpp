@@ -2,7 +2,6 @@
 
 #include "forms/kit/fields.h"
 
-#include "core/limits.h"
 #include "core/messages.h"
 #include "files/planfile.h"
 #include "forms/kit/loanstart.h"
@@ -60,11 +59,11 @@ void TPlanForm::ClearResults() {
 }
 
 TPlanForm::~TPlanForm() {
-    SaveWindowPosition(this, QStringLiteral("PlanPos"));
+    SaveWindowPosition(this, places::kPlan);
 }
 
 void TPlanForm::FormCreate() {
-    RestoreWindowPosition(this, QStringLiteral("PlanPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kPlan);
 }
 
 void TPlanForm::ConnectHandlers() {
@@ -262,7 +261,7 @@ void TPlanForm::CalcButtonClick() {
     c.items = items_;
     c.limit = limit;
     const bool dateMode = DateMode();
-    c.labels = !AppSettings().calendarLabels ? LabelKind::Elapsed : LabelKind::Calendar;
+    c.labels = TimeColumnOf(AppSettings().calendarLabels, false, TimeHeaderStyle::Loan).labels;
     // Months given as month and year count from the start date, whichever labels are on.
     const bool anyCalendar = std::any_of(items_.begin(), items_.end(),
                                          [](const PlanItem &i) { return i.first.calendar; });
@@ -293,9 +292,9 @@ void TPlanForm::CalcButtonClick() {
     platform::TEdit *const withoutFields[5] = {Edit11, Edit12, Edit13, Edit14, Edit15};
     write(withFields, with.loan);
     write(withoutFields, without.loan);
-    const std::int32_t d = without.loan.months - with.loan.months;
-    Edit21->SetText(ToQ(TermText(d, d / 12)));
-    Edit22->SetText(money(CentRound(without.loan.interestSum) - CentRound(with.loan.interestSum)));
+    const PlanSavings saved = SavingsOfPlan(with.loan, without.loan);
+    Edit21->SetText(ToQ(TermText(saved.months, saved.years)));
+    Edit22->SetText(money(saved.interest));
     LoanLabel->setText(ToQ(PlanLoanText(A, c.rate, c.repayment, sep)));
 
     ShowItems(); // in the present amount format
@@ -321,7 +320,7 @@ void TPlanForm::TableButtonClick() {
     const Calculated &c = *calculated_;
     ShowInTable({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgungsplan"),
                  .marker = QStringLiteral("Plan"),
-                 .timeHeader = QStringLiteral("Monat - Jahr"),
+                 .timeHeader = ToQ(TimeHeader(c.labels, TimeHeaderStyle::Loan)),
                  .schedule = std::make_shared<const Schedule>(SpecialRepaymentPlanSchedule(
                      c.amount, c.rate, c.repayment, c.entries, c.labels, c.start)),
                  .markBookedRows = true});

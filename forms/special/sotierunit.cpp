@@ -39,11 +39,11 @@ TSotiErForm::TSotiErForm(QWidget *parent)
 }
 
 void TSotiErForm::FormCreate() {
-    RestoreWindowPosition(this, QStringLiteral("SFPos"), Placement::CentredOverMainWindow);
+    RestoreWindowPosition(this, places::kSpecial);
 }
 
 TSotiErForm::~TSotiErForm() {
-    SaveWindowPosition(this, QStringLiteral("SFPos"));
+    SaveWindowPosition(this, places::kSpecial);
 }
 
 bool TSotiErForm::CancelKey() {
@@ -70,7 +70,7 @@ void TSotiErForm::CalcButtonClick() {
     if (Edit1->text().isEmpty() || Edit8->text().isEmpty() || Edit9->text().isEmpty()) return;
     const double A = StrippedAmount(Edit7);
     const double S = StrippedAmount(Edit1);
-    if (0.95L * A < S || S < 0) return Refuse(Edit1);
+    if (LoanShareOutOfRange(S, A, 0)) return Refuse(Edit1);
     const ext rate = FieldNumber(Edit8);
     if (RateOutOfRange(rate)) return Refuse(Edit8);
     const ext repaymentRate = FieldNumber(Edit9);
@@ -110,7 +110,7 @@ void TSotiErForm::TableButtonClick() {
     const double t = double(FieldNumber(Edit9));
     table.Fill({.caption = QStringLiteral("Tilgungsverlauf mit Sondertilgung"),
                 .marker = QStringLiteral("SoTi"),
-                .timeHeader = QStringLiteral("Monat - Jahr"),
+                .timeHeader = ToQ(TimeColumnOf(dateMode, false, TimeHeaderStyle::Loan).header),
                 .schedule = std::make_shared<const Schedule>(
                     SpecialRepaymentSchedule(A, r, t, S, startMonth, year)),
                 .producer = this,

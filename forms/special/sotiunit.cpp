@@ -61,7 +61,7 @@ void TSotiForm::BerechnenClick() {
     const double A = checked.amount;
 
     const double S = StrippedAmount(Edit1);
-    if (0.95L * A < S || S < 0) {
+    if (LoanShareOutOfRange(S, A, 0)) {
         Edit1->Clear();
         Edit1->setFocus();
         return;
@@ -74,8 +74,7 @@ void TSotiForm::BerechnenClick() {
 
 std::int32_t TSotiForm::TermLimit() {
     const MainLoanSource &m = MainLoan();
-    if (m.CurrentMode().IsTermEntered()) return ParseWholeNumber(m.Inputs().term);
-    return 10000; // in effect no limit
+    return SpecialRepaymentTermLimit(m.CurrentMode(), m.Inputs().term);
 }
 
 void TSotiForm::CalcSpecialRepayment(double amount, double rate, double repayment, double special,

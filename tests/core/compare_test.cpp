@@ -89,6 +89,94 @@ class CompareTest : public QObject {
         }
     }
 
+    // The fields are checked in order; a later field is not read once an earlier refuses.
+    void filterRange_data() {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("refused");
+        const int none = int(FilterField::None), from = int(FilterField::From),
+                  to = int(FilterField::To), step = int(FilterField::Step);
+        QTest::newRow("defaults") << 1 << "1"
+                                  << "10"
+                                  << "1" << none;
+        QTest::newRow("below the minimum") << 2 << "1,99"
+                                           << "10"
+                                           << "1" << from;
+        QTest::newRow("negative, minimum 0") << 0 << "-0,5"
+                                             << "10"
+                                             << "1" << from;
+        QTest::newRow("highest equals lowest") << 1 << "5"
+                                               << "5"
+                                               << "1" << to;
+        QTest::newRow("highest below lowest") << 1 << "5"
+                                              << "4"
+                                              << "1" << to;
+        QTest::newRow("highest 150") << 1 << "1"
+                                     << "150"
+                                     << "1" << none;
+        QTest::newRow("highest above 150") << 1 << "1"
+                                           << "150,01"
+                                           << "1" << to;
+        QTest::newRow("step 0,01") << 1 << "1"
+                                   << "10"
+                                   << "0,01" << none;
+        QTest::newRow("step below 0,01") << 1 << "1"
+                                         << "10"
+                                         << "0,009" << step;
+        QTest::newRow("step the whole range") << 1 << "1"
+                                              << "10"
+                                              << "9" << none;
+        QTest::newRow("step wider") << 1 << "1"
+                                    << "10"
+                                    << "9,01" << step;
+        // The range is the difference of two doubles: 0,3 - 0,1 lies just below 0,2.
+        QTest::newRow("step of doubles") << 0 << "0,1"
+                                         << "0,3"
+                                         << "0,2" << step;
+        QTest::newRow("later no number unread") << 2 << "1"
+                                                << "x"
+                                                << "y" << from;
+    }
+    void filterRange() {
+        QFETCH(int, minimum);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, step);
+        QFETCH(int, refused);
+        QCOMPARE(int(FilterRangeFault(minimum, from.toStdString(), to.toStdString(),
+                                      step.toStdString())),
+                 refused);
+    }
+    void filterRangeOfNoNumber() {
+        QVERIFY_THROWS_EXCEPTION(ConversionError, FilterRangeFault(1, "1", "zehn", "1"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, FilterRangeFault(1, "1", "10", ""));
+    }
+
+    // A lowest repayment rate computes while it and the interest rate sum to 0,1 or more.
+    void filterFitsRate_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("defaults") << "1"
+                                  << "5" << true;
+        QTest::newRow("sum 0,1") << "0"
+                                 << "0,1" << true;
+        QTest::newRow("sum below 0,1") << "0"
+                                       << "0,09" << false;
+        QTest::newRow("rate lowered") << "1"
+                                      << "-1" << false;
+        QTest::newRow("negative rate covered") << "2"
+                                               << "-1" << true;
+    }
+    void filterFitsRate() {
+        QFETCH(QString, from);
+        QFETCH(QString, rate);
+        QFETCH(bool, fits);
+        QCOMPARE(FilterFitsRate(from.toStdString(), ParseNumber(rate.toStdString())), fits);
+    }
+
     void termText_data() {
         QTest::addColumn<int>("years");
         QTest::addColumn<int>("rest");

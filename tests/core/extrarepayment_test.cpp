@@ -23,6 +23,32 @@ class SpecialTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Only the modes with a term limit the run; the others run in effect without a limit,
+    // whatever the term field holds.
+    void termLimit_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<int>("years");
+        QTest::newRow("total term, empty") << int(MainMode::TotalTerm) << "" << 10000;
+        QTest::newRow("total term, instalment") << int(MainMode::TotalTerm) << "500" << 10000;
+        QTest::newRow("instalment given") << int(MainMode::InstalmentGiven) << "500" << 10000;
+        QTest::newRow("no mode") << int(MainMode::None) << "12" << 10000;
+        QTest::newRow("term given") << int(MainMode::TermGiven) << "25" << 25;
+        QTest::newRow("term query") << int(MainMode::TermQuery) << "10" << 10;
+        QTest::newRow("term query, zero") << int(MainMode::TermQuery) << "0" << 0;
+    }
+    void termLimit() {
+        QFETCH(int, mode);
+        QFETCH(QString, term);
+        QFETCH(int, years);
+        QCOMPARE(SpecialRepaymentTermLimit(MainMode::FromIndex(mode), term.toStdString()), years);
+    }
+    void termLimitOfNoNumber() {
+        QVERIFY_THROWS_EXCEPTION(ConversionError,
+                                 SpecialRepaymentTermLimit(MainMode::TermGiven, "zehn"));
+        QCOMPARE(SpecialRepaymentTermLimit(MainMode::TotalTerm, "zehn"), kNoTermLimit);
+    }
+
     void calc_data() {
         QTest::addColumn<double>("amount");
         QTest::addColumn<double>("rate");

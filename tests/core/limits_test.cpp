@@ -70,6 +70,68 @@ class LimitsTest : public QObject {
         QVERIFY(t.interestSum.rfind("115458", 0) == 0);
     }
 
+    // A final instalment (at least 0,01) and a special repayment (at least 0) are each at
+    // most 95 % of the loan; the parts are stored as doubles, compared in extended precision.
+    void loanShare_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<bool>("outOfRange");
+        QTest::newRow("95 %") << "95000"
+                              << "100000" << 0.0 << false;
+        QTest::newRow("95 % + 1 cent") << "95000,01"
+                                       << "100000" << 0.0 << true;
+        QTest::newRow("zero special") << "0"
+                                      << "100000" << 0.0 << false;
+        QTest::newRow("negative special") << "-0,01"
+                                          << "100000" << 0.0 << true;
+        QTest::newRow("final 0,01") << "0,01"
+                                    << "100000" << 0.01 << false;
+        QTest::newRow("final 0,009") << "0,009"
+                                     << "100000" << 0.01 << true;
+        QTest::newRow("final zero") << "0"
+                                    << "100000" << 0.01 << true;
+        QTest::newRow("odd amount, below") << "1172,83"
+                                           << "1234,56" << 0.0 << false;
+        QTest::newRow("odd amount, above") << "1172,84"
+                                           << "1234,56" << 0.0 << true;
+        QTest::newRow("bound") << "9500000000000"
+                               << "10000000000000" << 0.0 << false;
+        QTest::newRow("no number passes") << "nan"
+                                          << "100000" << 0.0 << false;
+    }
+    void loanShare() {
+        QFETCH(QString, part);
+        QFETCH(QString, amount);
+        QFETCH(double, least);
+        QFETCH(bool, outOfRange);
+        const double p = part == "nan" ? NAN : Stored(part.toUtf8().constData());
+        QCOMPARE(LoanShareOutOfRange(p, Stored(amount.toUtf8().constData()), least), outOfRange);
+    }
+
+    // A chosen start year lies from 1980 to 30 years after the current one; an imported
+    // one from 1980 on, however far ahead.
+    void startYear_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("1979") << 1979 << false << false;
+        QTest::newRow("1980") << 1980 << true << true;
+        QTest::newRow("current") << 2024 << true << true;
+        QTest::newRow("30 ahead") << 2054 << true << true;
+        QTest::newRow("31 ahead") << 2055 << false << true;
+        QTest::newRow("largest") << INT32_MAX << false << true;
+        QTest::newRow("negative") << -2024 << false << false;
+    }
+    void startYear() {
+        QFETCH(int, year);
+        QFETCH(bool, chosen);
+        QFETCH(bool, imported);
+        QCOMPARE(StartYearInRange(year, StartYearRule::Chosen, 2024), chosen);
+        QCOMPARE(StartYearInRange(year, StartYearRule::Imported, 2024), imported);
+        QCOMPARE(StartYearInRange(year, StartYearRule::Imported, 0), imported);
+    }
+
     // Whatever the amount, the search ends; where whole cents overflow no trial fits,
     // and the rate it ends with lies far above 150, so the window refuses it.
     void rateSearchEnds_data() {

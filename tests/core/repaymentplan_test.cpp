@@ -35,6 +35,53 @@ class SpecialPlanTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Months and years saved; the interest saved is the difference of the shown cents.
+    void savings_data() {
+        QTest::addColumn<int>("withMonths");
+        QTest::addColumn<int>("withoutMonths");
+        QTest::addColumn<double>("withInterest");
+        QTest::addColumn<double>("withoutInterest");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("interest");
+        QTest::newRow("years and months")
+            << 142 << 331 << 25814.27 << 65066.44 << "15 Jahre, 9 Monate"
+            << "39252,17";
+        QTest::newRow("cents rounded first") << 11 << 12 << 100.004 << 200.006 << "1 Monat"
+                                             << "100,01";
+        QTest::newRow("nothing saved") << 120 << 120 << 5000.0 << 5000.0 << "0 Monate"
+                                       << "0,00";
+        QTest::newRow("whole years") << 96 << 120 << 4000.0 << 5000.0 << "2 Jahre"
+                                     << "1000,00";
+    }
+    void savings() {
+        QFETCH(int, withMonths);
+        QFETCH(int, withoutMonths);
+        QFETCH(double, withInterest);
+        QFETCH(double, withoutInterest);
+        QFETCH(QString, term);
+        QFETCH(QString, interest);
+        SpecialRepaymentResult with, without;
+        with.months = withMonths;
+        with.interestSum = withInterest;
+        without.months = withoutMonths;
+        without.interestSum = withoutInterest;
+        const PlanSavings s = SavingsOfPlan(with, without);
+        QCOMPARE(QString::fromStdString(TermText(s.months, s.years)), term);
+        QCOMPARE(QString::fromStdString(FormatAmount(s.interest, false)), interest);
+    }
+
+    // A yearly 5000 against none: 142 months against 331.
+    void savingsOfAYearlyPlan() {
+        const std::vector<PlanEntry> entries{{PlanKind::Yearly, 12, INT64_MAX, 5000}};
+        const PlanResult with = CalcSpecialRepaymentPlan(100000, 4, 2, entries, kNoTermLimit);
+        const PlanResult without = CalcSpecialRepaymentPlan(100000, 4, 2, {}, kNoTermLimit);
+        const PlanSavings s = SavingsOfPlan(with.loan, without.loan);
+        QCOMPARE(s.months, 189);
+        QCOMPARE(s.years, 15);
+        QCOMPARE(QString::fromStdString(FormatAmount(s.interest, false)),
+                 QStringLiteral("39252,17"));
+    }
+
     // One yearly entry from month 12 (or from the first December) is the yearly special
     // repayment: every field of the calculation and every row of the schedule.
     void yearlyEntryIsTheYearlySpecialRepayment_data() {

@@ -69,6 +69,37 @@ class ScheduleRowTest : public QObject {
         QVERIFY(!PercentShown(Cell("3,5 %")));
     }
 
+    // The single-loan windows and the multi-phase window head the same labels differently.
+    void timeColumn_data() {
+        QTest::addColumn<bool>("calendar");
+        QTest::addColumn<bool>("monthNumbers");
+        QTest::addColumn<bool>("phases");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<QString>("header");
+        const int c = int(LabelKind::Calendar), e = int(LabelKind::Elapsed),
+                  m = int(LabelKind::MonthNumber);
+        QTest::newRow("loan, elapsed") << false << false << false << e << "Monat - Jahr";
+        QTest::newRow("loan, month numbers") << false << true << false << m << "Monat";
+        QTest::newRow("loan, calendar") << true << false << false << c << "Monat - Jahr";
+        QTest::newRow("loan, calendar over months") << true << true << false << c << "Monat - Jahr";
+        QTest::newRow("phases, elapsed") << false << false << true << e << "Mo - Jahre";
+        QTest::newRow("phases, month numbers") << false << true << true << m << "Monate";
+        QTest::newRow("phases, calendar") << true << false << true << c << "Mo - Jahr";
+        QTest::newRow("phases, calendar over months") << true << true << true << c << "Mo - Jahr";
+    }
+    void timeColumn() {
+        QFETCH(bool, calendar);
+        QFETCH(bool, monthNumbers);
+        QFETCH(bool, phases);
+        QFETCH(int, labels);
+        QFETCH(QString, header);
+        const TimeHeaderStyle style = phases ? TimeHeaderStyle::Phases : TimeHeaderStyle::Loan;
+        const TimeColumnLabels column = TimeColumnOf(calendar, monthNumbers, style);
+        QCOMPARE(int(column.labels), labels);
+        QCOMPARE(QString::fromStdString(column.header), header);
+        QCOMPARE(QString::fromStdString(TimeHeader(column.labels, style)), header);
+    }
+
     // A cell shows the value it was given, also where a double no longer holds its cents.
     void cellTexts_data() {
         QTest::addColumn<double>("scale"); // all seven values are scale + 0,13

@@ -27,6 +27,44 @@ class SummaryTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Phase lines take the months each phase ran, in the unit of the schedule's terms.
+    void overviewLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("ends");
+        QTest::addColumn<bool>("months");
+        QTest::addColumn<QString>("shown");
+        const QString rest = QStringLiteral(", Zins p.a.: 4 %, Tilgung p.a.: 2 %");
+        QTest::newRow("full term") << "• Laufzeit 1: 10 Jahre" + rest << QList<int>{119, 400}
+                                   << false << "• Laufzeit 1: 10 Jahre" + rest;
+        QTest::newRow("paid off early") << "• Laufzeit 2: 30 Jahre" + rest << QList<int>{119, 300}
+                                        << false << "• Laufzeit 2: 15 Jahre, 1 Monat" + rest;
+        QTest::newRow("in months") << "• Laufzeit 1: 120 Monate" + rest << QList<int>{99} << true
+                                   << "• Laufzeit 1: 100 Monate" + rest;
+        QTest::newRow("one month") << "• Laufzeit 1: 1 Jahre" + rest << QList<int>{0} << false
+                                   << "• Laufzeit 1: 1 Monat" + rest;
+        QTest::newRow("phase not in the schedule")
+            << "• Laufzeit 3: 5 Jahre" + rest << QList<int>{119, 200} << false
+            << "• Laufzeit 3: 5 Jahre" + rest;
+        QTest::newRow("yearly special")
+            << "• Jährl. Sondertilgung zu Laufz. 1: 500 €" << QList<int>{119} << false
+            << "• Jährliche Sondertilgung zu Laufzeit 1: 500 €";
+        QTest::newRow("after the term") << "• Tilgung nach Laufz. 2: 1000 €" << QList<int>{119, 200}
+                                        << false << "• Tilgung nach Laufzeit 2: 1000 €";
+        QTest::newRow("single loan")
+            << "Betrag: 100000 €" << QList<int>{} << false << "Betrag: 100000 €";
+    }
+    void overviewLine() {
+        QFETCH(QString, line);
+        QFETCH(QList<int>, ends);
+        QFETCH(bool, months);
+        QFETCH(QString, shown);
+        Schedule schedule;
+        for (int end : ends)
+            schedule.phaseEnds.push_back(std::size_t(end));
+        schedule.phaseTermsInMonths = months;
+        QCOMPARE(QString::fromStdString(OverviewSummaryLine(line.toStdString(), schedule)), shown);
+    }
+
     void main() {
         QCOMPARE(Q(MainSummary("100.000,00", "5", "1")),
                  "Betrag: 100.000,00 €  \r\nZins p.a.: 5 %\r\nTilgung p.a.: 1 % ");
