@@ -16,17 +16,6 @@ QStringList MainResults(TMainForm *m) {
             m->Edit7->text(), m->Edit8->text(), m->Edit9->text()};
 }
 
-QStringList Rows(QTableWidget *grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 const MixPartIntake::AnnuityPart kPart{"Kaufplan", "250.000", "3,5", "2", "10", "5"};
 
 // One part added through the window's own fields and "Hinzufügen".
@@ -97,7 +86,7 @@ class IntakesTest : public QObject {
         QCOMPARE(QString::fromStdString(f.freeYears), QString());
         QCOMPARE(QString::fromStdString(f.fixedYears), QStringLiteral("10"));
         QCOMPARE(QString::fromStdString(f.followRate), QStringLiteral("5"));
-        QCOMPARE(Rows(mix->PartGrid),
+        QCOMPARE(GridRows(mix->PartGrid),
                  QStringList{"Annuitätendarlehen|Kaufplan|250.000|3,5|2|||10|5"});
         // It calculates as an added part does.
         Click(mix->CalcButton);
@@ -117,7 +106,7 @@ class IntakesTest : public QObject {
         mix->Show();
         AddBulletPart(mix);
         QCOMPARE(mix->Parts().size(), std::size_t(1));
-        const QStringList before = Rows(mix->PartGrid);
+        const QStringList before = GridRows(mix->PartGrid);
         mix->hide();
         app.desktop.boxAnswers = {yes};
         QCOMPARE(MixIntake().TakeAnnuityPart(kPart), yes);
@@ -128,10 +117,10 @@ class IntakesTest : public QObject {
         QVERIFY(mix->isVisible());
         QCOMPARE(mix->Parts().size(), std::size_t(1));
         if (yes)
-            QCOMPARE(Rows(mix->PartGrid),
+            QCOMPARE(GridRows(mix->PartGrid),
                      QStringList{"Annuitätendarlehen|Kaufplan|250.000|3,5|2|||10|5"});
         else
-            QCOMPARE(Rows(mix->PartGrid), before);
+            QCOMPARE(GridRows(mix->PartGrid), before);
     }
 
     void mixRefusesAPartAsItsAddDoes() {

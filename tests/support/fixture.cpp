@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 AppFixture::AppFixture(const QByteArray *settings) {
@@ -56,6 +57,17 @@ void Click(QAbstractButton *button) {
 
 void Trigger(QAction *item) {
     if (item->isEnabled()) item->trigger();
+}
+
+QStringList GridRows(QTableWidget *grid) {
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 void StartDate(const QString &month, const QString &year) {

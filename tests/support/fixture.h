@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
+class QTableWidget;
 class TMainForm;
 
 class AppFixture {
@@ -36,6 +38,8 @@ class AppFixture {
 void Type(QWidget *field, const QString &text);
 void Click(QAbstractButton *button);
 void Trigger(QAction *item);
+// A list grid's rows, each its cells joined by "|" (a missing cell is empty).
+QStringList GridRows(QTableWidget *grid);
 // The multi-phase window with one phase (100.000 €, 5 %, 1 %, 1 year), calculated, and
 // its schedule in the table window.
 void ShowOnePhaseTable();

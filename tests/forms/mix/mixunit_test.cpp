@@ -49,17 +49,6 @@ void Add(int kind, const QStringList &texts) {
 const QStringList kKfw{"KfW 124", "100.000", "3", "", "25", "3", "10", ""};
 const QStringList kBank{"Hausbank", "300000", "3,8", "2", "", "", "10", ""};
 
-QStringList Rows(QTableWidget *grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 const QByteArray kSaved = "Tilgora-Gesamtfinanzierung;1\r\n"
                           "Aufschlaege;0;1,5\r\n"
                           "Baustein;F;KfW 124;100.000;3;;25;3;10;\r\n"
@@ -113,8 +102,9 @@ class MixUnitTest : public QObject {
         Click(w->AddButton);
         Add(1, kKfw);
         QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
-        QCOMPARE(Rows(w->PartGrid), QStringList({"Annuitätendarlehen|Hausbank|300000|3,8|2|||10|",
-                                                 "Förderdarlehen|KfW 124|100.000|3||25|3|10|"}));
+        QCOMPARE(GridRows(w->PartGrid),
+                 QStringList({"Annuitätendarlehen|Hausbank|300000|3,8|2|||10|",
+                              "Förderdarlehen|KfW 124|100.000|3||25|3|10|"}));
 
         // "Ändern" and "Entfernen" are there for a selected part only.
         QVERIFY(!w->ChangeButton->isEnabled() && !w->RemoveButton->isEnabled());
@@ -125,7 +115,7 @@ class MixUnitTest : public QObject {
         QCOMPARE(w->FreeEdit->text(), QStringLiteral("3"));
         Enter(w->FollowEdit, QStringLiteral("4,5"));
         Click(w->ChangeButton);
-        QCOMPARE(Rows(w->PartGrid)[1],
+        QCOMPARE(GridRows(w->PartGrid)[1],
                  QStringLiteral("Förderdarlehen|KfW 124|100.000|3||25|3|10|4,5"));
 
         w->PartGrid->selectRow(0);
@@ -165,7 +155,7 @@ class MixUnitTest : public QObject {
         Add(0, kBank);
         Click(w->CalcButton);
         QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
-        QCOMPARE(Rows(w->ResultGrid),
+        QCOMPARE(GridRows(w->ResultGrid),
                  QStringList({"KfW 124|250,00|517,90|74.993,70|27.497,27|3,04 %|25 Jahre",
                               "Hausbank|1.450,00||227.146,28|101.146,26|3,87 %|28 Jahre, 1 Monat",
                               "Summe|1.700,00||302.139,98|128.643,53|3,65 %|28 Jahre, 1 Monat"}));
@@ -173,7 +163,7 @@ class MixUnitTest : public QObject {
                  QStringLiteral("Gesamtrate: 1.700,00 € (Monat 1), höchste Rate: 1.967,90 € ab "
                                 "Monat 37; schuldenfrei nach 28 Jahre, 1 Monat"));
         QCOMPARE(w->ScenarioGrid->rowCount(), 8);
-        QCOMPARE(Rows(w->ScenarioGrid)[5],
+        QCOMPARE(GridRows(w->ScenarioGrid)[5],
                  QStringLiteral("Hausbank|4,8 %|1.567,93|20 Jahre, 7 Monate|130.678,72"));
     }
 
@@ -301,14 +291,14 @@ class MixUnitTest : public QObject {
         QCOMPARE(app.desktop.saveRequests.back().filter, QStringLiteral("gfz-Dateien (*.gfz)"));
         QCOMPARE(FileBytes(path), kSaved);
 
-        const QStringList parts = Rows(w->PartGrid);
+        const QStringList parts = GridRows(w->PartGrid);
         w->PartGrid->selectRow(0);
         Click(w->RemoveButton);
         Enter(w->DeltaEdit, QStringLiteral("3"));
         app.desktop.openAnswers.push_back(path);
         Click(w->LoadButton);
         QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
-        QCOMPARE(Rows(w->PartGrid), parts);
+        QCOMPARE(GridRows(w->PartGrid), parts);
         QCOMPARE(w->DeltaEdit->text(), QStringLiteral("0;1,5"));
         Click(w->CalcButton);
         QCOMPARE(w->ScenarioGrid->rowCount(), 4);
@@ -387,15 +377,15 @@ class MixUnitTest : public QObject {
         TMixForm *w = Open();
         Add(2, {"Bauspar", "50000", "2", "", "12", "", "12", ""});
         Click(w->CalcButton);
-        const QStringList parts = Rows(w->PartGrid), results = Rows(w->ResultGrid);
+        const QStringList parts = GridRows(w->PartGrid), results = GridRows(w->ResultGrid);
         const QString path = app.workDir() + QStringLiteral("/bad.gfz");
         if (!bytes.isEmpty()) WriteBytes(path, bytes);
         app.desktop.openAnswers.push_back(path);
         Click(w->LoadButton);
         QCOMPARE(app.desktop.boxes.back().kind, platform::BoxKind::Error);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
-        QCOMPARE(Rows(w->PartGrid), parts);
-        QCOMPARE(Rows(w->ResultGrid), results);
+        QCOMPARE(GridRows(w->PartGrid), parts);
+        QCOMPARE(GridRows(w->ResultGrid), results);
         QCOMPARE(w->DeltaEdit->text(), QStringLiteral("0;1;2;3"));
     }
 

@@ -45,17 +45,6 @@ void Add(const QString &fields) {
     Click(Offer()->AddButton);
 }
 
-QStringList Rows(QTableWidget *grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << grid->item(r, c)->text();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 QStringList Header(QTableWidget *grid) {
     QStringList header;
     for (int c = 0; c < grid->columnCount(); ++c)
@@ -98,7 +87,7 @@ class OfferUnitTest : public QObject {
         Add(QStringLiteral("Süd;3,6;2;100;1.500;10"));
         Add(QStringLiteral(";3,4;2,5;98,5;0;15"));
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
-        QCOMPARE(Rows(o->OfferList),
+        QCOMPARE(GridRows(o->OfferList),
                  QStringList({"Süd|3,6|2|100|1500,00|10", "Angebot 2|3,4|2,5|98,5|0,00|15"}));
         // The entry fields are ready for the next offer.
         QCOMPARE(o->RateEdit->text(), QString());
@@ -111,16 +100,16 @@ class OfferUnitTest : public QObject {
         QCOMPARE(o->FeeEdit->text(), QStringLiteral("1.500")); // as typed
         Type(o->RateEdit, QStringLiteral("3,7"));
         Click(o->ChangeButton);
-        QCOMPARE(Rows(o->OfferList).first(), QStringLiteral("Süd|3,7|2|100|1500,00|10"));
+        QCOMPARE(GridRows(o->OfferList).first(), QStringLiteral("Süd|3,7|2|100|1500,00|10"));
 
         Click(o->RemoveButton);
-        QCOMPARE(Rows(o->OfferList), QStringList({"Angebot 1|3,4|2,5|98,5|0,00|15"}));
+        QCOMPARE(GridRows(o->OfferList), QStringList({"Angebot 1|3,4|2,5|98,5|0,00|15"}));
         // The amounts follow the separator option.
         Trigger(app.main()->Menu1Tzeichen);
         o->RunActivate();
         Click(o->RemoveButton);
         Add(QStringLiteral("C;3;2;100;1500;10"));
-        QCOMPARE(Rows(o->OfferList), QStringList({"C|3|2|100|1.500,00|10"}));
+        QCOMPARE(GridRows(o->OfferList), QStringList({"C|3|2|100|1.500,00|10"}));
     }
 
     void refusesAnEntryNamingOfferAndField_data() {
@@ -176,7 +165,7 @@ class OfferUnitTest : public QObject {
                          "Tilgung bei Vergleichsrate (%)", "Zinsen bis 120 Mon. (€)",
                          "Restschuld nach 120 Mon. (€)", "Kosten bis 120 Mon. (€)",
                          "Mehrkosten (€)", "Rang", "Restschuld Zinsbindungsende (€)"}));
-        QCOMPARE(Rows(o->OfferGrid),
+        QCOMPARE(GridRows(o->OfferGrid),
                  QStringList({"A|300000,00|1400,00|3,66 %|2|95907,14|227907,14|395907,14|0,00|1|"
                               "227907,14",
                               "B|306122,45|1377,55|3,73 %|2,088|91998,75|230121,20|398121,20|"
@@ -339,7 +328,7 @@ class OfferUnitTest : public QObject {
                                "Angebot;B;3,4;2;98;0;10\r\n"
                                "Angebot;\"Bank \"\"Nord\"\"; Filiale\";3;2;100;500;15\r\n");
         QCOMPARE(FileBytes(path), bytes);
-        const QStringList list = Rows(o->OfferList);
+        const QStringList list = GridRows(o->OfferList);
 
         o->OfferList->selectRow(0);
         Click(o->RemoveButton);
@@ -348,7 +337,7 @@ class OfferUnitTest : public QObject {
         app.desktop.openAnswers.push_back(path);
         Click(o->LoadButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
-        QCOMPARE(Rows(o->OfferList), list);
+        QCOMPARE(GridRows(o->OfferList), list);
         QCOMPARE(o->NeedEdit->text(), QStringLiteral("300.000"));
         QCOMPARE(o->CompareRateEdit->text(), QStringLiteral("1.450"));
         QCOMPARE(o->Offers()[2].typed.bank, std::string("Bank \"Nord\"; Filiale"));
@@ -372,13 +361,13 @@ class OfferUnitTest : public QObject {
         const QString path = app.workDir() + QStringLiteral("/angebote.avg");
         app.desktop.saveAnswers.push_back(path);
         Click(o->SaveButton);
-        const QStringList list = Rows(o->OfferList);
+        const QStringList list = GridRows(o->OfferList);
         o->OfferList->selectRow(2);
         Click(o->RemoveButton);
         app.desktop.openAnswers.push_back(path);
         Click(o->LoadButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());
-        QCOMPARE(Rows(o->OfferList), list);
+        QCOMPARE(GridRows(o->OfferList), list);
         QCOMPARE(o->Offers()[2].typed.bank, name);
     }
 
@@ -399,15 +388,15 @@ class OfferUnitTest : public QObject {
         AppFixture app;
         TOfferForm *o = OpenExample();
         Click(o->CalcButton);
-        const QStringList list = Rows(o->OfferList), results = Rows(o->OfferGrid);
+        const QStringList list = GridRows(o->OfferList), results = GridRows(o->OfferGrid);
         const QString path = app.workDir() + QStringLiteral("/bad.avg");
         if (!bytes.isEmpty()) WriteBytes(path, bytes);
         app.desktop.openAnswers.push_back(path);
         Click(o->LoadButton);
         QCOMPARE(app.desktop.boxes.back().caption, QStringLiteral("Fehler"));
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
-        QCOMPARE(Rows(o->OfferList), list);
-        QCOMPARE(Rows(o->OfferGrid), results);
+        QCOMPARE(GridRows(o->OfferList), list);
+        QCOMPARE(GridRows(o->OfferGrid), results);
         QCOMPARE(o->NeedEdit->text(), QStringLiteral("300.000"));
     }
 

@@ -41,17 +41,6 @@ void Fill(TPurchaseForm *w, const QString &changes) {
     }
 }
 
-QStringList Rows(QTableWidget *grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 const QString kShared =
     QStringLiteral("LandBox=Nordrhein-Westfalen;EquityEdit=90.000;AreaEdit=120;RateEdit=3,6");
 const QString kBudget = QStringLiteral("IncomeEdit=5.200;OtherIncomeEdit=250;ChildrenEdit=1");
@@ -105,7 +94,7 @@ class PurchaseUnitTest : public QObject {
         AppFixture app;
         TPurchaseForm *w = Budget();
         QVERIFY(app.desktop.boxes.empty());
-        QCOMPARE(Rows(w->HouseholdGrid),
+        QCOMPARE(GridRows(w->HouseholdGrid),
                  QStringList({"Einnahmen im Monat|5450,00", "Lebenshaltung|1350,00",
                               "Bewirtschaftung und Instandhaltung|540,00",
                               "Kreditraten und feste Ausgaben|0,00", "Überschuss|3560,00",
@@ -113,8 +102,8 @@ class PurchaseUnitTest : public QObject {
                               "Rate nach Überschuss (abzüglich 10,0 %)|3204,00",
                               "höchste Rate|1820,00", "höchstes Darlehen|390001,00"}));
         QCOMPARE(w->BudgetGrid->columnCount(), 2);
-        QCOMPARE(Rows(w->BudgetGrid).first(), QStringLiteral("Kaufpreis (€)|428304,00"));
-        QCOMPARE(Rows(w->BudgetGrid).last(), QStringLiteral("Eigenkapitalquote|18,7 %"));
+        QCOMPARE(GridRows(w->BudgetGrid).first(), QStringLiteral("Kaufpreis (€)|428304,00"));
+        QCOMPARE(GridRows(w->BudgetGrid).last(), QStringLiteral("Eigenkapitalquote|18,7 %"));
         QCOMPARE(
             w->BudgetLabel->text(),
             QStringLiteral("Der Kaufpreis passt: Spielraum nach der Rate 0,00 €. Mit "
@@ -126,16 +115,16 @@ class PurchaseUnitTest : public QObject {
         Trigger(app.main()->Menu1Tzeichen);
         w->hide();
         w->Show();
-        QCOMPARE(Rows(w->HouseholdGrid).first(), QStringLiteral("Einnahmen im Monat|5.450,00"));
+        QCOMPARE(GridRows(w->HouseholdGrid).first(), QStringLiteral("Einnahmen im Monat|5.450,00"));
         QVERIFY(w->BudgetLabel->text().contains(QStringLiteral("Mit 4.526,69 € mehr")));
 
         // A price of one's own beside the highest.
         Fill(w, QStringLiteral("PriceEdit=500.000"));
-        QVERIFY(Rows(w->HouseholdGrid).isEmpty()); // a shared input: the results go
+        QVERIFY(GridRows(w->HouseholdGrid).isEmpty()); // a shared input: the results go
         Click(w->CalcButton);
         QCOMPARE(w->BudgetGrid->columnCount(), 3);
         QCOMPARE(w->BudgetGrid->horizontalHeaderItem(2)->text(), QStringLiteral("Ihr Kaufpreis"));
-        QCOMPARE(Rows(w->BudgetGrid)[4],
+        QCOMPARE(GridRows(w->BudgetGrid)[4],
                  QStringLiteral("Darlehensbetrag (€)|390.000,29|470.350,00"));
         QVERIFY(w->BudgetLabel->text().startsWith(
             QStringLiteral("Der Kaufpreis übersteigt das Budget: die Rate liegt 374,97 €")));
@@ -177,7 +166,7 @@ class PurchaseUnitTest : public QObject {
         QVERIFY(app.desktop.boxes.empty());
         QCOMPARE(w->RentBuyGrid->rowCount(), 30);
         QCOMPARE(
-            Rows(w->RentBuyGrid).first(),
+            GridRows(w->RentBuyGrid).first(),
             QStringLiteral("1|1200,00|21503,64|350995,02|406000,00|55004,98|100832,92|-45827,94"));
         QCOMPARE(w->RentBuyLabel->text(),
                  QStringLiteral("Nach 30 Jahren liegt Kaufen um 160333,42 € vorn; Kaufen liegt ab "
@@ -282,15 +271,15 @@ class PurchaseUnitTest : public QObject {
         QVERIFY(mix->isVisible());
         QVERIFY(app.desktop.boxes.empty()); // an empty list: no question
         const QStringList part{"Annuitätendarlehen|Bankdarlehen|390000,29|3,6|2|||15|5,5"};
-        QCOMPARE(Rows(mix->PartGrid), part);
+        QCOMPARE(GridRows(mix->PartGrid), part);
 
         Fill(w, QStringLiteral("IncomeEdit=4.000"));
         Click(w->CalcButton);
         app.desktop.boxAnswers = {yes};
         Click(w->ToMixButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList{"Die vorhandenen Bausteine ersetzen?"});
-        QCOMPARE(Rows(mix->PartGrid).size(), 1);
-        QCOMPARE(Rows(mix->PartGrid) == part, !yes);
+        QCOMPARE(GridRows(mix->PartGrid).size(), 1);
+        QCOMPARE(GridRows(mix->PartGrid) == part, !yes);
     }
 
     void intoTheOfferComparison() {
@@ -395,13 +384,13 @@ class PurchaseUnitTest : public QObject {
         file.write("Tilgora-Kaufplan;1\r\nPriceEdit;1\r\nPriceEdit;2\r\n");
         file.close();
         const tilgora::PurchaseTexts before = w->Texts();
-        const QStringList household = Rows(w->HouseholdGrid);
+        const QStringList household = GridRows(w->HouseholdGrid);
         app.desktop.openAnswers = {path};
         Click(w->LoadButton);
         QCOMPARE(app.desktop.TakeBoxTexts(),
                  QStringList{"Datenformat nicht kompatibel.\nZeile 3: „PriceEdit“ doppelt."});
         QVERIFY(w->Texts() == before);
-        QCOMPARE(Rows(w->HouseholdGrid), household);
+        QCOMPARE(GridRows(w->HouseholdGrid), household);
     }
 };
 
