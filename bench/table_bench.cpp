@@ -100,11 +100,7 @@ BENCHMARK(CsvText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     BenchWindows windows(argc, argv);
-    TMainForm *m = BenchWindows::EnterLongestLoan();
-    m->CalcButton->click();
-    m->TableButton->click();
-    QCoreApplication::processEvents();
-    if (Forms().TableForm->StringGrid1->RowCount() != 12502) return 1;
+    if (!BenchWindows::ShowLongestTable()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

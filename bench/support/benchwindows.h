@@ -4,6 +4,7 @@
 
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
+#include "forms/schedule/tableunit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,14 @@ class BenchWindows {
         m->Edit2->SetText(QStringLiteral("0"));
         m->Edit3->SetText(QStringLiteral("0,1"));
         return m;
+    }
+    // That loan calculated and in the table window; false when the table did not fill.
+    static bool ShowLongestTable() {
+        TMainForm *m = EnterLongestLoan();
+        m->CalcButton->click();
+        m->TableButton->click();
+        QCoreApplication::processEvents();
+        return Forms().TableForm->StringGrid1->RowCount() == 12502;
     }
 
   private:
