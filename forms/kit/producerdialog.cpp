@@ -19,9 +19,7 @@ ProducerDialog::~ProducerDialog() {
 }
 
 void ProducerDialog::CloseButtonClick() {
-    hide();
-    ScheduleTable &table = TableWindow();
-    if (table.ShownProducer() == this) table.HideTable();
+    CloseWithTable(*this, *this);
 }
 
 bool ProducerDialog::CancelKey() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 class ScheduleTable { // implemented by TTableForm
   public:
@@ -24,3 +25,9 @@ class ScheduleTable { // implemented by TTableForm
   protected:
     ~ScheduleTable() = default;
 };
+
+// A producer's window closes, and takes the table window with it while that shows the
+// producer's schedule: hidden, or closed where the producer wants the table's own closing.
+enum class TableEnd { Hide, Close };
+void CloseWithTable(QWidget &window, const ScheduleProducer &producer,
+                    TableEnd end = TableEnd::Hide);

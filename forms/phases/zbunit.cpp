@@ -455,9 +455,7 @@ void TZBForm::Edit_AnfangsbetragClick() {
 }
 
 void TZBForm::CloseButtonClick() {
-    hide();
-    ScheduleTable &table = TableWindow();
-    if (table.ShownProducer() == this) table.CloseTable();
+    CloseWithTable(*this, *this, TableEnd::Close);
 }
 
 namespace {

@@ -61,9 +61,7 @@ void TSotiErForm::ResultsWritten() {
 }
 
 void TSotiErForm::CloseButtonClick() {
-    hide();
-    ScheduleTable &table = TableWindow();
-    if (table.ShownProducer() == this) table.HideTable();
+    CloseWithTable(*this, *this);
 }
 
 void TSotiErForm::CalcButtonClick() {
