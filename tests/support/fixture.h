@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class TMainForm;
@@ -23,8 +24,9 @@ class AppFixture {
     ScriptedDesktop desktop;
     TMainForm *main() const;
     QString workDir() const { return dir_.path(); }
-    // Destroys the windows now (writing the settings), as at the program's end.
-    void Shutdown();
+    // Destroys the windows now (writing the settings), as at the program's end; `made`
+    // hears each window made for it.
+    void Shutdown(const std::function<void(const char *)> &made = {});
 
   private:
     QTemporaryDir dir_;
