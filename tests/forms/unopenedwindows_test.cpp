@@ -1,5 +1,6 @@
 // The end of a run does not make the windows that were never opened: each writes the place
 // it would have written had it been made, byte for byte.
+#include "app/startup.h"
 #include "filebytes.h"
 #include "fixture.h"
 #include "forms/help/memounit.h"
@@ -62,6 +63,19 @@ class UnopenedWindowsTest : public QObject {
         QFETCH(QByteArray, settings);
         QFETCH(QStringList, opened);
         QFETCH(bool, moveMain);
+        CompareEnds(settings, opened, moveMain);
+    }
+
+    // The program's style and style sheet give the menu bars their height: last, as they
+    // stay for the rest of the run.
+    void endMakesNoUnopenedWindowInTheProgramsStyle_data() { endMakesNoUnopenedWindow_data(); }
+    void endMakesNoUnopenedWindowInTheProgramsStyle() {
+        app::ApplyStyle(*qApp);
+        endMakesNoUnopenedWindow();
+    }
+
+  private:
+    static void CompareEnds(const QByteArray &settings, const QStringList &opened, bool moveMain) {
         QStringList made, madeWhenAllExist;
         const QByteArray written = Run(settings, opened, moveMain, false, &made);
         // Only the offer window, whose size its filled grids decide, is made at the end.
