@@ -20,6 +20,7 @@
 #include "forms/special/sotiunit.h"
 #include "platform/form.h"
 
+#include <QSize>
 #include <QtGlobal>
 #include <type_traits>
 
@@ -36,6 +37,27 @@ void InitResources() {
 namespace {
 // From the start to the beginning of the end: a window asked for is made.
 bool g_open = false;
+// At the end: who hears of each window made then.
+const std::function<void(const char *)> *g_madeAtEnd = nullptr;
+
+// What a window that keeps its place would have noted at the end had it been made: its
+// place and the outer size its constructor gives it (unshown, a window has no frame).
+struct UnmadePlace {
+    const WindowPlace &place;
+    QSize (*design)();
+};
+const UnmadePlace kPurchase{places::kPurchase, [] { return QSize(1240, 680); }};
+const UnmadePlace kMix{places::kMix, [] { return QSize(1100, 660); }};
+const UnmadePlace kOverview{places::kOverview, [] { return QSize(800, 640); }};
+// The plan's message band is folded away while there is no message.
+const UnmadePlace kPlan{places::kPlan, [] { return QSize(560, 460); }};
+const UnmadePlace kZB{places::kPhases, [] { return QSize(605, 416); }};
+const UnmadePlace kSotiEr{places::kSpecial, [] { return QSize(406, 204); }};
+const UnmadePlace kCmp2{places::kSettlement, [] { return QSize(791, 125); }};
+const UnmadePlace kCmp1{places::kComparison, [] { return QSize(480, 245); }};
+const UnmadePlace kMemo{places::kHelp, [] { return QSize(478, 407 + platform::MenuBarHeight()); }};
+const UnmadePlace kTable{places::kTable,
+                         [] { return QSize(684, 347 + platform::MenuBarHeight()); }};
 } // namespace
 
 struct FormSlotAccess {
@@ -50,6 +72,7 @@ struct FormSlotAccess {
         T *window = new T;
         slot.making_ = false;
         slot.window_ = window;
+        if (g_madeAtEnd && *g_madeAtEnd) (*g_madeAtEnd)(T::staticMetaObject.className());
         if constexpr (std::is_same_v<T, TTableForm>) Forms().OverviewForm.get();
         // The main window empties both comparison markers at its first activation.
         if constexpr (std::is_same_v<T, TCmpForm1> || std::is_same_v<T, TCmpForm2>)
@@ -59,6 +82,13 @@ struct FormSlotAccess {
     template <class T> static void Destroy(FormSlot<T> &slot) {
         delete slot.window_;
         slot.window_ = nullptr;
+    }
+    // A window never made notes the place it would have noted when destroyed.
+    template <class T> static void Close(FormSlot<T> &slot, const UnmadePlace &unmade) {
+        if (slot.window_)
+            Destroy(slot);
+        else
+            SaveUnmadeWindowPosition(unmade.place, unmade.design());
     }
 };
 
@@ -144,28 +174,32 @@ void CreateForms(const std::function<void(const char *)> &created) {
     platform::PolishWhenShown();
 }
 
-void DestroyForms() {
-    FormList();
-    g_open = false;
+void DestroyForms(const std::function<void(const char *)> &made) {
     FormRegistry &f = Forms();
-    // Each window notes its place when it is destroyed; the main window goes last and
-    // writes the settings file once.
-    FormSlotAccess::Destroy(f.PurchaseForm);
+    // The offer window's size is its layout's minimum, known only once its grids are
+    // filled: it is made to tell it.
+    g_madeAtEnd = &made;
+    f.OfferForm.get();
+    g_open = false;
+    // Each window notes its place when it is destroyed, one never made the place it would
+    // have had; the main window goes last and writes the settings file once.
+    FormSlotAccess::Close(f.PurchaseForm, kPurchase);
     FormSlotAccess::Destroy(f.OfferForm);
-    FormSlotAccess::Destroy(f.MixForm);
-    FormSlotAccess::Destroy(f.OverviewForm);
-    FormSlotAccess::Destroy(f.PlanForm);
+    FormSlotAccess::Close(f.MixForm, kMix);
+    FormSlotAccess::Close(f.OverviewForm, kOverview);
+    FormSlotAccess::Close(f.PlanForm, kPlan);
     FormSlotAccess::Destroy(f.ZusForm);
-    FormSlotAccess::Destroy(f.ZBForm);
-    FormSlotAccess::Destroy(f.SotiErForm);
+    FormSlotAccess::Close(f.ZBForm, kZB);
+    FormSlotAccess::Close(f.SotiErForm, kSotiEr);
     FormSlotAccess::Destroy(f.SotiForm);
     FormSlotAccess::Destroy(f.FilterForm);
     FormSlotAccess::Destroy(f.BFinForm);
-    FormSlotAccess::Destroy(f.CmpForm2);
-    FormSlotAccess::Destroy(f.CmpForm1);
-    FormSlotAccess::Destroy(f.MemoForm);
+    FormSlotAccess::Close(f.CmpForm2, kCmp2);
+    FormSlotAccess::Close(f.CmpForm1, kCmp1);
+    FormSlotAccess::Close(f.MemoForm, kMemo);
     FormSlotAccess::Destroy(f.DatForm);
-    FormSlotAccess::Destroy(f.TableForm);
+    FormSlotAccess::Close(f.TableForm, kTable);
     FormSlotAccess::Destroy(f.MainForm);
+    g_madeAtEnd = nullptr;
     ForgetStartPlacement();
 }

@@ -99,5 +99,7 @@ void InitResources();
 void CreateForms(const std::function<void(const char *)> &created = {});
 // Destroys every window in the reverse start order; each writes its settings section, the
 // main window last, and the settings file is replaced once at the end. A window that was
-// never needed is made first, placed as at start, so that it writes what it always did.
-void DestroyForms();
+// never needed writes the section it would have written had it been made at start; only
+// the offer window is made for it. `made`, if given, hears the class name of each window
+// made here (for tests and timing).
+void DestroyForms(const std::function<void(const char *)> &made = {});

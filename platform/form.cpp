@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QVariant>
 #include <QWindow>
@@ -147,6 +148,13 @@ void CentreOver(QWidget *w, const QWidget *over) {
 void CentreOnScreen(QWidget *w) {
     const QSize screen = desktop().ScreenSize();
     SetLeftTop(w, (screen.width() - Width(w)) / 2, (screen.height() - Height(w)) / 2);
+}
+
+int MenuBarHeight() {
+    // Every item is one line of the menu bar's font: one item tells the height of all.
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("Datei"));
+    return bar.sizeHint().height();
 }
 
 } // namespace platform

@@ -35,6 +35,8 @@ void PolishWhenShown();
 // Tests run on the offscreen platform, which has no stacking order.
 bool IsOffscreen();
 void CentreOnScreen(QWidget *w);
+// The height a window's menu bar of text menus takes in this style, without the window.
+int MenuBarHeight();
 
 int Left(const QWidget *w);
 int Top(const QWidget *w);

@@ -39,36 +39,52 @@ void ForgetStartPlacement() {
 namespace {
 // As platform::CentreOver and CentreOnScreen did at start; the main window had no frame
 // then, so a window without one is centred by its own size.
-void Place(QWidget *window, Placement fallback, const StartPlacement &start) {
+QPoint Centred(QSize size, Placement fallback, const StartPlacement &start) {
     const QRect &over = fallback == Placement::CentredOverMainWindow
                             ? start.main
                             : QRect(QPoint(0, 0), start.screen);
-    platform::SetLeftTop(window, over.left() + (over.width() - platform::Width(window)) / 2,
-                         over.top() + (over.height() - platform::Height(window)) / 2);
+    return {over.left() + (over.width() - size.width()) / 2,
+            over.top() + (over.height() - size.height()) / 2};
+}
+
+// Where a window stands once placed, from its place and size before: the outer size when
+// a stored one is taken, and its corner.
+struct Placed {
+    std::optional<QSize> outer;
+    QPoint corner;
+};
+
+Placed PlaceFor(const QString &section, Placement fallback, QRect present) {
+    const StartPlacement start = g_start ? *g_start : Current();
+    const files::StoredPlace *stored = AppSettings().stored.Place(section);
+    if (!start.restore || !stored) return {std::nullopt, Centred(present.size(), fallback, start)};
+    // Each missing value takes the window's present one; every value is checked before
+    // the platform computes the frame with it.
+    const int left = stored->left.value_or(present.left());
+    const int top = stored->top.value_or(present.top());
+    const QSize outer(
+        std::clamp(stored->width.value_or(present.width()), 1, std::max(1, start.screen.width())),
+        std::clamp(stored->height.value_or(present.height()), 1,
+                   std::max(1, start.screen.height())));
+    if (StoredCornerUsable(left, top, start.screen)) return {outer, QPoint(left, top)};
+    return {outer, Centred(outer, fallback, start)};
 }
 } // namespace
 
 void RestoreWindowPosition(QWidget *window, const WindowPlace &place) {
-    const Placement fallback = place.fallback;
-    const StartPlacement start = g_start ? *g_start : Current();
-    const files::StoredPlace *stored = AppSettings().stored.Place(place.Section());
-    if (!start.restore || !stored) {
-        Place(window, fallback, start);
-        return;
-    }
-    // Each missing value takes the window's present one; every value is checked before
-    // the platform computes the frame with it.
-    const int left = stored->left.value_or(platform::Left(window));
-    const int top = stored->top.value_or(platform::Top(window));
-    const int width = std::clamp(stored->width.value_or(platform::Width(window)), 1,
-                                 std::max(1, start.screen.width()));
-    const int height = std::clamp(stored->height.value_or(platform::Height(window)), 1,
-                                  std::max(1, start.screen.height()));
-    platform::SetOuterSize(window, width, height);
-    if (StoredCornerUsable(left, top, start.screen))
-        platform::SetLeftTop(window, left, top);
-    else
-        Place(window, fallback, start);
+    const Placed placed = PlaceFor(place.Section(), place.fallback,
+                                   QRect(platform::Left(window), platform::Top(window),
+                                         platform::Width(window), platform::Height(window)));
+    if (placed.outer) platform::SetOuterSize(window, placed.outer->width(), placed.outer->height());
+    platform::SetLeftTop(window, placed.corner.x(), placed.corner.y());
+}
+
+void SaveUnmadeWindowPosition(const WindowPlace &place, QSize design) {
+    // A new window stands in the top left corner until it is placed; unshown, it has no frame.
+    const Placed placed = PlaceFor(place.Section(), place.fallback, QRect(QPoint(0, 0), design));
+    const QSize size = placed.outer.value_or(design);
+    AppSettings().closedPlaces.push_back(
+        {place.Section(), placed.corner.x(), placed.corner.y(), size.width(), size.height()});
 }
 
 bool StoredCornerUsable(int left, int top, QSize screen) {

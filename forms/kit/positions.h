@@ -26,3 +26,6 @@ bool StoredCornerUsable(int left, int top, QSize screen);
 // At the end: Left, Top, Width, Height as they are, noted for the settings file, which
 // the main window writes last.
 void SaveWindowPosition(const QWidget *window, const WindowPlace &place);
+// At the end, for a window that was never made: the place it would have noted, had it been
+// made with its design outer size and closed unseen.
+void SaveUnmadeWindowPosition(const WindowPlace &place, QSize design);

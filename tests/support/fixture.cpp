@@ -31,10 +31,10 @@ AppFixture::~AppFixture() {
     QDir::setCurrent(previousDir_);
 }
 
-void AppFixture::Shutdown() {
+void AppFixture::Shutdown(const std::function<void(const char *)> &made) {
     if (!running_) return;
     running_ = false;
-    DestroyForms();
+    DestroyForms(made);
 }
 
 TMainForm *AppFixture::main() const {

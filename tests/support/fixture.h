@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QTableWidget;
@@ -25,8 +26,9 @@ class AppFixture {
     ScriptedDesktop desktop;
     TMainForm *main() const;
     QString workDir() const { return dir_.path(); }
-    // Destroys the windows now (writing the settings), as at the program's end.
-    void Shutdown();
+    // Destroys the windows now (writing the settings), as at the program's end; `made`
+    // hears each window made for it.
+    void Shutdown(const std::function<void(const char *)> &made = {});
 
   private:
     QTemporaryDir dir_;
