@@ -215,6 +215,8 @@ void TPurchaseForm::ClearBudget() {
     budget_.reset();
     EmptyGrid(HouseholdGrid);
     EmptyGrid(BudgetGrid);
+    // "Ihr Kaufpreis" heads a column only beside a result for that price.
+    BudgetGrid->setColumnCount(2);
     BudgetLabel->clear();
     EnableCommands();
 }

@@ -128,6 +128,9 @@ class PurchaseUnitTest : public QObject {
                  QStringLiteral("Darlehensbetrag (€)|390.000,29|470.350,00"));
         QVERIFY(w->BudgetLabel->text().startsWith(
             QStringLiteral("Der Kaufpreis übersteigt das Budget: die Rate liegt 374,97 €")));
+        // Emptied results head no column for a price they no longer show.
+        Fill(w, QStringLiteral("PriceEdit="));
+        QCOMPARE(w->BudgetGrid->columnCount(), 2);
     }
 
     // An input empties the results of the tab it belongs to, a shared input both.
