@@ -4,10 +4,10 @@
 
 #include "benchwindows.h"
 #include "core/repaymentplan.h"
+#include "forms/extra/planunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
 
 #include <QApplication>
 #include <QDir>

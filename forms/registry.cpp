@@ -4,6 +4,9 @@
 #include "forms/compare/cmpunit2.h"
 #include "forms/compare/filterunit.h"
 #include "forms/costs/bfinunit.h"
+#include "forms/extra/planunit.h"
+#include "forms/extra/sotierunit.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/help/memounit.h"
 #include "forms/kit/positions.h"
 #include "forms/main/datunit.h"
@@ -15,9 +18,6 @@
 #include "forms/purchase/purchaseunit.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
-#include "forms/special/sotierunit.h"
-#include "forms/special/sotiunit.h"
 #include "platform/form.h"
 
 #include <QSize>

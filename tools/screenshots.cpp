@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "fixture.h"
 #include "forms/costs/bfinunit.h"
+#include "forms/extra/planunit.h"
 #include "forms/help/about.h"
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
@@ -14,7 +15,6 @@
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
 
 #include <QAbstractButton>
 #include <QAction>

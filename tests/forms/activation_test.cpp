@@ -5,6 +5,8 @@
 #include "forms/compare/cmpunit2.h"
 #include "forms/compare/filterunit.h"
 #include "forms/costs/bfinunit.h"
+#include "forms/extra/sotierunit.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/main/datunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/main/opunit.h"
@@ -12,8 +14,6 @@
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/sotierunit.h"
-#include "forms/special/sotiunit.h"
 #include "platform/radio.h"
 
 #include <QApplication>

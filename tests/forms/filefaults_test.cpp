@@ -1,6 +1,7 @@
 #include "faults.h"
 #include "filebytes.h"
 #include "fixture.h"
+#include "forms/extra/planunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
@@ -8,7 +9,6 @@
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
 #include "platform/locations.h"
 #include "workbookparts.h"
 

@@ -3,14 +3,14 @@
 #include "forms/compare/cmpunit1.h"
 #include "forms/compare/cmpunit2.h"
 #include "forms/costs/bfinunit.h"
+#include "forms/extra/sotierunit.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/main/opunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/sotierunit.h"
-#include "forms/special/sotiunit.h"
 
 #include <QtTest>
 #include <functional>

@@ -7,6 +7,9 @@
 #include "forms/compare/cmpunit2.h"
 #include "forms/compare/filterunit.h"
 #include "forms/costs/bfinunit.h"
+#include "forms/extra/planunit.h"
+#include "forms/extra/sotierunit.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/help/memounit.h"
 #include "forms/main/datunit.h"
 #include "forms/main/mainunit.h"
@@ -15,9 +18,6 @@
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
-#include "forms/special/sotierunit.h"
-#include "forms/special/sotiunit.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,11 +1,11 @@
 #include "fixture.h"
+#include "forms/extra/sotierunit.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/phases/zusunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/sotierunit.h"
-#include "forms/special/sotiunit.h"
 
 #include <QRadioButton>
 #include <QtTest>

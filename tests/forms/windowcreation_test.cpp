@@ -5,6 +5,8 @@
 #include "fixture.h"
 #include "forms/compare/cmpunit1.h"
 #include "forms/compare/cmpunit2.h"
+#include "forms/extra/planunit.h"
+#include "forms/extra/sotierunit.h"
 #include "forms/help/memounit.h"
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
@@ -14,8 +16,6 @@
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
-#include "forms/special/sotierunit.h"
 #include "platform/form.h"
 
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "forms/compare/cmpunit1.h"
 #include "forms/compare/cmpunit2.h"
+#include "forms/extra/sotierunit.h"
 #include "forms/help/about.h"
 #include "forms/help/memounit.h"
 #include "forms/main/mainunit.h"
@@ -12,7 +13,6 @@
 #include "forms/phases/zbunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/sotierunit.h"
 #include "platform/form.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "fixture.h"
+#include "forms/extra/sotierunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/sotierunit.h"
 #include "platform/form.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "fixture.h"
+#include "forms/extra/planunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/mix/mixunit.h"
 #include "forms/offer/offerunit.h"
 #include "forms/registry.h"
-#include "forms/special/planunit.h"
 
 #include <QTableWidget>
 #include <QtTest>

@@ -1,11 +1,11 @@
 #include "fixture.h"
 #include "forms/compare/cmpunit1.h"
 #include "forms/compare/cmpunit2.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/sotiunit.h"
 
 #include <QtTest>
 

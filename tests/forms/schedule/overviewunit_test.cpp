@@ -1,13 +1,13 @@
 #include "fixture.h"
+#include "forms/extra/planunit.h"
+#include "forms/extra/sotierunit.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/main/datunit.h"
 #include "forms/main/mainunit.h"
 #include "forms/phases/zbunit.h"
 #include "forms/registry.h"
 #include "forms/schedule/overviewunit.h"
 #include "forms/schedule/tableunit.h"
-#include "forms/special/planunit.h"
-#include "forms/special/sotierunit.h"
-#include "forms/special/sotiunit.h"
 #include "loanrows.h"
 
 #include <QAccessible>

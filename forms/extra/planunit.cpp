@@ -1,9 +1,10 @@
-#include "forms/special/planunit.h"
+#include "forms/extra/planunit.h"
 
 #include "forms/kit/fields.h"
 
 #include "core/messages.h"
 #include "files/planfile.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/positions.h"
@@ -11,7 +12,6 @@
 #include "forms/kit/settings.h"
 #include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
-#include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 

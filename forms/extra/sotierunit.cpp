@@ -1,4 +1,4 @@
-#include "forms/special/sotierunit.h"
+#include "forms/extra/sotierunit.h"
 
 #include "forms/kit/fields.h"
 #include "forms/kit/marker.h"
@@ -10,12 +10,12 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/summary.h"
+#include "forms/extra/sotiunit.h"
 #include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/special/sotiunit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 

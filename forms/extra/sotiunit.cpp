@@ -1,15 +1,15 @@
-#include "forms/special/sotiunit.h"
+#include "forms/extra/sotiunit.h"
 
 #include "forms/kit/fields.h"
 
 #include "core/extrarepayment.h"
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "forms/extra/sotierunit.h"
 #include "forms/kit/loanstart.h"
 #include "forms/kit/mainloan.h"
 #include "forms/kit/settings.h"
 #include "forms/registry.h"
-#include "forms/special/sotierunit.h"
 #include "platform/text.h"
 
 #include <QShowEvent>
