@@ -77,10 +77,8 @@ void TSotiErForm::CalcButtonClick() {
     const MainLoanSource &m = MainLoan();
     if (!AppSettings().unitYears && m.CurrentMode().IsTermEntered())
         return platform::ShowMessage(MsgNeedTermInYears());
-    const double r = double(FieldNumber(Edit8));
-    const double t = double(FieldNumber(Edit9));
     const std::int32_t L = TSotiForm::TermLimit();
-    Forms().SotiForm->CalcSpecialRepayment(A, r, t, S, L);
+    Forms().SotiForm->CalcSpecialRepayment(A, double(rate), double(repaymentRate), S, L);
 }
 
 void TSotiErForm::TableButtonClick() {

@@ -18,8 +18,6 @@ using namespace tilgora;
 using platform::ToQ;
 using platform::ToStd;
 
-namespace {} // namespace
-
 TSotiForm::TSotiForm(QWidget *parent)
     : platform::Form<QDialog>(parent, platform::kFixedDialogWithMinimize) {
     setupUi(this);

@@ -427,13 +427,10 @@ void LoanChart::PlacePhaseLabels() {
     for (QGraphicsItem *item : chart->childItems())
         if (item->data(0).toString() == QLatin1String("phase")) delete item;
     if (schedule_->phaseEnds.size() < 2 || chart->series().isEmpty()) return;
-    const bool calendar = schedule_->labels == LabelKind::Calendar;
-    const double x0 =
-        calendar && !schedule_->rows.empty() ? CalendarPosition(schedule_->rows.front()) : 0.0;
     QAbstractSeries *line = chart->series().front();
     std::size_t first = 0;
     for (std::size_t k = 0; k < schedule_->phaseEnds.size(); ++k) {
-        const QPointF at = chart->mapToPosition(QPointF(x0 + double(first) / 12.0, 0), line);
+        const QPointF at = chart->mapToPosition(QPointF(x0_ + double(first) / 12.0, 0), line);
         auto *label = new QGraphicsSimpleTextItem(QStringLiteral("Laufzeit %1").arg(k + 1), chart);
         label->setData(0, QStringLiteral("phase"));
         // Near the axis, where the falling debt leaves room.

@@ -19,12 +19,17 @@ struct StartPlacement {
 };
 std::optional<StartPlacement> g_start;
 
+// Left, Top, Width and Height as one frame.
+QRect OuterFrame(const QWidget *window) {
+    return {platform::Left(window), platform::Top(window), platform::Width(window),
+            platform::Height(window)};
+}
+
 StartPlacement Current() {
     const QWidget *main = MainLoan().MainWindow();
     const Settings &settings = AppSettings();
     return {settings.stored.exists && settings.rememberPositions, platform::desktop().ScreenSize(),
-            QRect(platform::Left(main), platform::Top(main), platform::Width(main),
-                  platform::Height(main))};
+            OuterFrame(main)};
 }
 } // namespace
 
@@ -72,9 +77,7 @@ Placed PlaceFor(const QString &section, Placement fallback, QRect present) {
 } // namespace
 
 void RestoreWindowPosition(QWidget *window, const WindowPlace &place) {
-    const Placed placed = PlaceFor(place.Section(), place.fallback,
-                                   QRect(platform::Left(window), platform::Top(window),
-                                         platform::Width(window), platform::Height(window)));
+    const Placed placed = PlaceFor(place.Section(), place.fallback, OuterFrame(window));
     if (placed.outer) platform::SetOuterSize(window, placed.outer->width(), placed.outer->height());
     platform::SetLeftTop(window, placed.corner.x(), placed.corner.y());
 }
@@ -93,7 +96,7 @@ bool StoredCornerUsable(int left, int top, QSize screen) {
 }
 
 void SaveWindowPosition(const QWidget *window, const WindowPlace &place) {
-    AppSettings().closedPlaces.push_back({place.Section(), platform::Left(window),
-                                          platform::Top(window), platform::Width(window),
-                                          platform::Height(window)});
+    const QRect frame = OuterFrame(window);
+    AppSettings().closedPlaces.push_back(
+        {place.Section(), frame.left(), frame.top(), frame.width(), frame.height()});
 }

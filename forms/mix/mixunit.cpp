@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidgetItem>
+#include <array>
+#include <utility>
 
 using namespace tilgora;
 using platform::ToQ;
@@ -34,6 +36,18 @@ const char *ShortKind(PartKind kind) {
     default:
         return "endfällig";
     }
+}
+
+// Each field's typed text but the name's, read through a const part or written.
+template <class Fields> auto FieldTexts(Fields &f) {
+    return std::array<std::pair<PartField, decltype(&f.amount)>, 7>{
+        {{PartField::Amount, &f.amount},
+         {PartField::Rate, &f.rate},
+         {PartField::Repayment, &f.repayment},
+         {PartField::Term, &f.term},
+         {PartField::FreeYears, &f.freeYears},
+         {PartField::FixedYears, &f.fixedYears},
+         {PartField::FollowRate, &f.followRate}}};
 }
 
 } // namespace
@@ -153,12 +167,7 @@ void TMixForm::PartGridSelect() {
     const PartFields &f = fields_[std::size_t(row)];
     KindBox->setCurrentIndex(int(f.kind));
     NameEdit->SetText(ToQ(f.name));
-    const std::pair<PartField, const std::string *> texts[] = {
-        {PartField::Amount, &f.amount},        {PartField::Rate, &f.rate},
-        {PartField::Repayment, &f.repayment},  {PartField::Term, &f.term},
-        {PartField::FreeYears, &f.freeYears},  {PartField::FixedYears, &f.fixedYears},
-        {PartField::FollowRate, &f.followRate}};
-    for (auto [field, text] : texts)
+    for (auto [field, text] : FieldTexts(f))
         FieldEdit(field)->SetText(ToQ(*text));
 }
 
@@ -166,12 +175,7 @@ std::optional<LoanPart> TMixForm::EnteredPart(PartFields &f, std::size_t index) 
     f = {};
     f.kind = PartKind(KindBox->currentIndex());
     f.name = OneLine(ToStd(NameEdit->text()));
-    const std::pair<PartField, std::string *> texts[] = {
-        {PartField::Amount, &f.amount},        {PartField::Rate, &f.rate},
-        {PartField::Repayment, &f.repayment},  {PartField::Term, &f.term},
-        {PartField::FreeYears, &f.freeYears},  {PartField::FixedYears, &f.fixedYears},
-        {PartField::FollowRate, &f.followRate}};
-    for (auto [field, text] : texts)
+    for (auto [field, text] : FieldTexts(f))
         if (PartUses(f.kind, field)) *text = ToStd(FieldEdit(field)->text().trimmed());
     const auto checked = CheckPart(f, index);
     if (const auto *refusal = std::get_if<PartRefusal>(&checked)) {

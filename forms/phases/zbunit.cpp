@@ -196,7 +196,7 @@ bool TZBForm::FirstPhaseEntered() const {
 }
 
 double TZBForm::LoanAmount() const {
-    return double(ParseNumber(StripDots(ToStd(Edit1->text()))));
+    return StrippedAmount(Edit1);
 }
 
 bool TZBForm::ScheduleCurrent() const {

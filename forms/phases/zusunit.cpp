@@ -73,10 +73,7 @@ void TZusForm::FormActivate() {
     if (imported == QLatin1String("jst")) platform::SetRadioIndex(RadioGroup1, 0);
     if (imported == QLatin1String("tlz")) platform::SetRadioIndex(RadioGroup1, 1);
     if (Mode() < 0) platform::SetRadioIndex(RadioGroup1, 0);
-    const bool endOfTerm = Mode() == 1;
-    Edit4->setEnabled(!endOfTerm);
-    Label4->setEnabled(!endOfTerm);
-    if (endOfTerm) Edit4->Clear();
+    EnableLastAmount();
     bool anyAmount = false;
     for (int n = 0; n < 4; ++n)
         anyAmount = anyAmount || !AmountField(n)->text().isEmpty();
@@ -93,6 +90,14 @@ void TZusForm::FormActivate() {
         OKButton->setFocus();
 }
 
+// Amounts paid after each term: after the fourth there is no loan left to pay into.
+void TZusForm::EnableLastAmount() {
+    const bool endOfTerm = Mode() == 1;
+    Edit4->setEnabled(!endOfTerm);
+    Label4->setEnabled(!endOfTerm);
+    if (endOfTerm) Edit4->Clear();
+}
+
 void TZusForm::RadioGroup1Click() {
     const bool endOfTerm = Mode() == 1;
     QLabel *const labels[] = {Label1, Label2, Label3, Label4};
@@ -100,9 +105,7 @@ void TZusForm::RadioGroup1Click() {
         labels[n]->setText((endOfTerm ? QStringLiteral("Betrag nach Laufz. %1 (€)")
                                       : QStringLiteral("Betrag zu Laufzeit %1 (€)"))
                                .arg(n + 1));
-    Edit4->setEnabled(!endOfTerm);
-    Label4->setEnabled(!endOfTerm);
-    if (endOfTerm) Edit4->Clear();
+    EnableLastAmount();
     if (Edit1->text().isEmpty()) Edit1->setFocus();
 }
 

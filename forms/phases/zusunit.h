@@ -44,4 +44,5 @@ class TZusForm : public platform::Form<QDialog>, public Ui::TZusForm {
 
   private:
     void FormCreate();
+    void EnableLastAmount();
 };
