@@ -1,7 +1,6 @@
 #include "forms/purchase/purchaseunit.h"
 
 #include "core/limits.h"
-#include "core/messages.h"
 #include "core/transfertax.h"
 #include "files/purchasefile.h"
 #include "files/tabletext.h"
@@ -11,8 +10,8 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
-#include "platform/desktop.h"
 #include "platform/text.h"
 
 #include <QHeaderView>
@@ -20,17 +19,12 @@
 #include <QTableWidgetItem>
 
 using namespace tilgora;
-using platform::ShowMessage;
 using platform::ToQ;
 using platform::ToStd;
 
 namespace {
 
 const QString kFileFilter = QStringLiteral("kpl-Dateien (*.kpl)");
-
-void Tell(const std::string &text) {
-    ShowMessage({BoxKind::Information, text});
-}
 
 bool IsBudgetField(PurchaseField field) {
     return field >= PurchaseField::Income && field <= PurchaseField::Value;
@@ -177,7 +171,7 @@ std::optional<PurchaseInputs> TPurchaseForm::Checked(PurchaseTab tab) {
         text = ToStd(ToQ(text).trimmed());
     const auto checked = CheckPurchase(texts, tab);
     if (const auto *refusal = std::get_if<PurchaseRefusal>(&checked)) {
-        Tell(refusal->message);
+        TellUser(refusal->message);
         FieldWidget(refusal->field)->setFocus();
         return std::nullopt;
     }
@@ -197,7 +191,7 @@ bool TPurchaseForm::CalcRentBuy() {
     if (!in) return false;
     auto result = tilgora::CalcRentBuy(*in);
     if (const auto *refusal = std::get_if<PurchaseRefusal>(&result)) {
-        Tell(refusal->message);
+        TellUser(refusal->message);
         FieldWidget(refusal->field)->setFocus();
         return false;
     }
@@ -295,7 +289,8 @@ void TPurchaseForm::TableButtonClick() {
     ShowResults();
     const RentBuy &r = *rentBuy_;
     if (r.result.costs.need == 0)
-        return Tell("Kein Darlehen: Kaufpreis und Nebenkosten sind aus dem Eigenkapital bezahlt.");
+        return TellUser(
+            "Kein Darlehen: Kaufpreis und Nebenkosten sind aus dem Eigenkapital bezahlt.");
     const bool thousands = AppSettings().thousands;
     const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
     Schedule schedule =
@@ -336,8 +331,7 @@ void TPurchaseForm::CopyButtonClick() {
             text.Cell(cell);
         text.EndLine();
     }
-    platform::desktop().SetClipboardText(text.Text());
-    Tell("Der Tabelleninhalt wurde in die Zwischenablage kopiert.");
+    CopyTable(text);
 }
 
 void TPurchaseForm::SaveButtonClick() {
