@@ -44,6 +44,12 @@ const std::array<PurchaseFieldInfo, kPurchaseFieldCount> kPurchaseFields = {{
     {"YearsEdit", "Betrachtungszeitraum (Jahre)", "30"},
 }};
 
+int LandIndex(const std::string &name) {
+    for (std::size_t k = 0; k < kTransferTaxRates.size(); ++k)
+        if (name == kTransferTaxRates[k].land) return int(k);
+    return -1;
+}
+
 PurchaseTexts InitialPurchaseTexts() {
     PurchaseTexts texts;
     for (std::size_t k = 0; k < kPurchaseFieldCount; ++k)
@@ -156,12 +162,6 @@ class Reader {
     }
     const PurchaseTexts &texts_;
 };
-
-int LandIndex(const std::string &name) {
-    for (std::size_t k = 0; k < kTransferTaxRates.size(); ++k)
-        if (name == kTransferTaxRates[k].land) return int(k);
-    return -1;
-}
 
 std::string Percent(ext x, bool sep) {
     return FormatPercent(x, sep) + " %";

@@ -64,6 +64,8 @@ inline const PurchaseFieldInfo &FieldInfo(PurchaseField field) {
 // The texts as typed; the Land by its name, empty when none is chosen.
 using PurchaseTexts = std::array<std::string, kPurchaseFieldCount>;
 PurchaseTexts InitialPurchaseTexts();
+// The Land's index in the transfer-tax table; -1 for a name that is none of them.
+int LandIndex(const std::string &name);
 
 enum class PurchaseTab { Budget, RentBuy };
 
