@@ -303,8 +303,6 @@ std::optional<std::int64_t> BudgetResult::HandOverLoan() const {
 
 BudgetResult CalcBudget(const PurchaseInputs &in) {
     BudgetResult r;
-    r.share = in.share;
-    r.buffer = in.buffer;
     r.income = in.income + in.otherIncome;
     r.living = in.living + (in.adults - 1) * in.livingAdult + in.children * in.livingChild;
     r.housing = Cents(ext(in.area) * (ext(in.houseCost) + in.upkeep));
@@ -342,8 +340,8 @@ BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, b
         {"Bewirtschaftung und Instandhaltung", cents(r.housing)},
         {"Kreditraten und feste Ausgaben", cents(r.fixed)},
         {"Überschuss", cents(r.surplus)},
-        {"Rate nach Anteil (" + Percent(r.share, sep) + " des Nettoeinkommens)", cents(r.byShare)},
-        {"Rate nach Überschuss (abzüglich " + Percent(r.buffer, sep) + ")", cents(r.bySurplus)},
+        {"Rate nach Anteil (" + Percent(in.share, sep) + " des Nettoeinkommens)", cents(r.byShare)},
+        {"Rate nach Überschuss (abzüglich " + Percent(in.buffer, sep) + ")", cents(r.bySurplus)},
         {"höchste Rate", cents(r.highest)},
     };
     if (r.maxLoan) t.household.rows.push_back({"höchstes Darlehen", cents(*r.maxLoan)});
