@@ -431,7 +431,6 @@ LoanPart BuyerPart(const PurchaseInputs &in, std::int64_t loanCents) {
 
 // What does not depend on the rent: the loan, upkeep and value by year.
 struct RentBuyFrame {
-    const PurchaseInputs &in;
     BuyerLoan loan;
     std::vector<ext> growth;          // (1 + g / 100)^(y - 1)
     std::vector<std::int64_t> upkeep; // u_y
@@ -494,7 +493,7 @@ std::variant<RentBuyResult, PurchaseRefusal> CalcRentBuy(const PurchaseInputs &i
     RentBuyResult r;
     r.costs = CostsOfPrice(in, in.price.value_or(0));
     r.instalment = LoanInstalment(in, r.costs.need);
-    RentBuyFrame frame{in, RunBuyerLoan(in, r.costs.need), {}, {}, {}, 0, 0, 0};
+    RentBuyFrame frame{RunBuyerLoan(in, r.costs.need), {}, {}, {}, 0, 0, 0};
     const auto months = std::size_t(12 * in.years);
     if (!frame.loan.paidOff && frame.loan.payments.size() < months)
         return PurchaseRefusal{PurchaseField::Repay, "Die Restschuld wächst über " +
