@@ -33,40 +33,10 @@ bool IsRentBuyField(PurchaseField field) {
     return field >= PurchaseField::Rent;
 }
 
-// A table into a grid with its header; amounts right-aligned, columns as wide as their
-// widest text.
-void FillGrid(QTableWidget *grid, const PurchaseTable &table, bool thousands) {
-    const QSignalBlocker block(grid);
-    grid->clearContents();
-    if (!table.header.empty()) {
-        grid->setColumnCount(int(table.header.size()));
-        QStringList header;
-        for (const std::string &text : table.header)
-            header << ToQ(text);
-        grid->setHorizontalHeaderLabels(header);
-    }
-    const auto texts = PurchaseCellTexts(table.rows, thousands);
-    grid->setRowCount(int(texts.size()));
-    for (int r = 0; r < int(texts.size()); ++r)
-        for (int c = 0; c < grid->columnCount() && c < int(texts[std::size_t(r)].size()); ++c) {
-            auto *cell = new QTableWidgetItem(ToQ(texts[std::size_t(r)][std::size_t(c)]));
-            if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, cell);
-        }
-    grid->resizeColumnsToContents();
-}
-
 void EmptyGrid(QTableWidget *grid) {
     const QSignalBlocker block(grid);
     grid->clearContents();
     grid->setRowCount(0);
-}
-
-void SetUpGrid(QTableWidget *grid) {
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->resizeColumnsToContents();
 }
 
 QString Amount(std::int64_t cents) {
@@ -81,8 +51,10 @@ TPurchaseForm::TPurchaseForm(QWidget *parent)
     for (const TransferTaxRate &rate : kTransferTaxRates)
         LandBox->addItem(QString::fromUtf8(rate.land));
     LandBox->setCurrentIndex(-1);
-    for (QTableWidget *grid : {HouseholdGrid, BudgetGrid, RentBuyGrid})
-        SetUpGrid(grid);
+    for (QTableWidget *grid : {HouseholdGrid, BudgetGrid, RentBuyGrid}) {
+        SetUpListGrid(grid, 20);
+        grid->resizeColumnsToContents();
+    }
     HouseholdGrid->setMinimumHeight(HouseholdGrid->horizontalHeader()->sizeHint().height() +
                                     9 * 20 + 2 * HouseholdGrid->frameWidth() + 4);
     ConnectHandlers();
@@ -222,6 +194,22 @@ void TPurchaseForm::ClearRentBuy() {
     RentBuyLabel->clear();
     RentBuyChart->ShowYearLines({});
     EnableCommands();
+}
+
+// A table into a grid with its header; amounts right-aligned, columns as wide as their
+// widest text.
+void TPurchaseForm::FillGrid(QTableWidget *grid, const PurchaseTable &table, bool thousands) {
+    const QSignalBlocker block(grid);
+    grid->clearContents();
+    if (!table.header.empty()) {
+        grid->setColumnCount(int(table.header.size()));
+        QStringList header;
+        for (const std::string &text : table.header)
+            header << ToQ(text);
+        grid->setHorizontalHeaderLabels(header);
+    }
+    FillTextGrid(grid, PurchaseCellTexts(table.rows, thousands));
+    grid->resizeColumnsToContents();
 }
 
 void TPurchaseForm::ShowResults() {
