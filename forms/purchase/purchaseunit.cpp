@@ -168,8 +168,7 @@ bool TPurchaseForm::CalcRentBuy() {
         return false;
     }
     rentBuy_ = RentBuy{*in, std::get<RentBuyResult>(std::move(result))};
-    resultsCurrent_ = true;
-    scheduleCurrent_ = false;
+    ResultsCurrent();
     return true;
 }
 
@@ -292,13 +291,10 @@ void TPurchaseForm::TableButtonClick() {
     const RentBuyTexts t = RentBuyResultTexts(r.in, r.result, thousands);
     schedule.appendix.push_back(
         {"Mieten oder kaufen", t.grid.header, t.grid.rows, "Mieten oder kaufen"});
-    scheduleCurrent_ = true;
-    TableWindow().Fill({.caption = QStringLiteral("Tilgungsverlauf: Kaufplan"),
-                        .marker = QStringLiteral("KP"),
-                        .timeHeader = time.header,
-                        .schedule = std::make_shared<const Schedule>(std::move(schedule)),
-                        .producer = this,
-                        .thousands = thousands});
+    ShowInTable({.caption = QStringLiteral("Tilgungsverlauf: Kaufplan"),
+                 .marker = QStringLiteral("KP"),
+                 .timeHeader = time.header,
+                 .schedule = std::make_shared<const Schedule>(std::move(schedule))});
 }
 
 std::string TPurchaseForm::SummaryText() const {
