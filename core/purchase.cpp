@@ -44,6 +44,12 @@ const std::array<PurchaseFieldInfo, kPurchaseFieldCount> kPurchaseFields = {{
     {"YearsEdit", "Betrachtungszeitraum (Jahre)", "30"},
 }};
 
+int LandIndex(const std::string &name) {
+    for (std::size_t k = 0; k < kTransferTaxRates.size(); ++k)
+        if (name == kTransferTaxRates[k].land) return int(k);
+    return -1;
+}
+
 PurchaseTexts InitialPurchaseTexts() {
     PurchaseTexts texts;
     for (std::size_t k = 0; k < kPurchaseFieldCount; ++k)
@@ -156,12 +162,6 @@ class Reader {
     }
     const PurchaseTexts &texts_;
 };
-
-int LandIndex(const std::string &name) {
-    for (std::size_t k = 0; k < kTransferTaxRates.size(); ++k)
-        if (name == kTransferTaxRates[k].land) return int(k);
-    return -1;
-}
 
 std::string Percent(ext x, bool sep) {
     return FormatPercent(x, sep) + " %";
@@ -303,8 +303,6 @@ std::optional<std::int64_t> BudgetResult::HandOverLoan() const {
 
 BudgetResult CalcBudget(const PurchaseInputs &in) {
     BudgetResult r;
-    r.share = in.share;
-    r.buffer = in.buffer;
     r.income = in.income + in.otherIncome;
     r.living = in.living + (in.adults - 1) * in.livingAdult + in.children * in.livingChild;
     r.housing = Cents(ext(in.area) * (ext(in.houseCost) + in.upkeep));
@@ -342,8 +340,8 @@ BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, b
         {"Bewirtschaftung und Instandhaltung", cents(r.housing)},
         {"Kreditraten und feste Ausgaben", cents(r.fixed)},
         {"Überschuss", cents(r.surplus)},
-        {"Rate nach Anteil (" + Percent(r.share, sep) + " des Nettoeinkommens)", cents(r.byShare)},
-        {"Rate nach Überschuss (abzüglich " + Percent(r.buffer, sep) + ")", cents(r.bySurplus)},
+        {"Rate nach Anteil (" + Percent(in.share, sep) + " des Nettoeinkommens)", cents(r.byShare)},
+        {"Rate nach Überschuss (abzüglich " + Percent(in.buffer, sep) + ")", cents(r.bySurplus)},
         {"höchste Rate", cents(r.highest)},
     };
     if (r.maxLoan) t.household.rows.push_back({"höchstes Darlehen", cents(*r.maxLoan)});
@@ -433,7 +431,6 @@ LoanPart BuyerPart(const PurchaseInputs &in, std::int64_t loanCents) {
 
 // What does not depend on the rent: the loan, upkeep and value by year.
 struct RentBuyFrame {
-    const PurchaseInputs &in;
     BuyerLoan loan;
     std::vector<ext> growth;          // (1 + g / 100)^(y - 1)
     std::vector<std::int64_t> upkeep; // u_y
@@ -496,7 +493,7 @@ std::variant<RentBuyResult, PurchaseRefusal> CalcRentBuy(const PurchaseInputs &i
     RentBuyResult r;
     r.costs = CostsOfPrice(in, in.price.value_or(0));
     r.instalment = LoanInstalment(in, r.costs.need);
-    RentBuyFrame frame{in, RunBuyerLoan(in, r.costs.need), {}, {}, {}, 0, 0, 0};
+    RentBuyFrame frame{RunBuyerLoan(in, r.costs.need), {}, {}, {}, 0, 0, 0};
     const auto months = std::size_t(12 * in.years);
     if (!frame.loan.paidOff && frame.loan.payments.size() < months)
         return PurchaseRefusal{PurchaseField::Repay, "Die Restschuld wächst über " +

@@ -64,6 +64,8 @@ inline const PurchaseFieldInfo &FieldInfo(PurchaseField field) {
 // The texts as typed; the Land by its name, empty when none is chosen.
 using PurchaseTexts = std::array<std::string, kPurchaseFieldCount>;
 PurchaseTexts InitialPurchaseTexts();
+// The Land's index in the transfer-tax table; -1 for a name that is none of them.
+int LandIndex(const std::string &name);
 
 enum class PurchaseTab { Budget, RentBuy };
 
@@ -117,7 +119,6 @@ struct BudgetColumn {
 struct BudgetResult {
     std::int64_t income = 0, living = 0, housing = 0, fixed = 0, surplus = 0;
     std::int64_t byShare = 0, bySurplus = 0, highest = 0;
-    double share = 0, buffer = 0;
     bool noRoom = false;                  // R_max below 10,00 €
     std::optional<std::int64_t> maxLoan;  // P_max, whole euros in cents
     std::optional<BudgetColumn> maxPrice; // X_max

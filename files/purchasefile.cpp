@@ -1,7 +1,5 @@
 #include "files/purchasefile.h"
 
-#include "core/transfertax.h"
-
 #include <array>
 
 using namespace tilgora;
@@ -22,12 +20,6 @@ int FieldIndex(const QString &name) {
     for (std::size_t k = 0; k < kPurchaseFieldCount; ++k)
         if (name == QLatin1String(kPurchaseFields[k].name)) return int(k);
     return -1;
-}
-
-bool KnownLand(const QString &name) {
-    for (const TransferTaxRate &rate : kTransferTaxRates)
-        if (name == QString::fromUtf8(rate.land)) return true;
-    return false;
 }
 
 } // namespace
@@ -56,7 +48,8 @@ std::variant<PurchaseTexts, RecordError> ParsePurchaseFile(const QStringList &li
         if (seen[std::size_t(index)])
             return RecordError{line, QStringLiteral("„%1“ doppelt.").arg(name)};
         const QString &text = fields->at(1);
-        if (PurchaseField(index) == PurchaseField::Land && !text.isEmpty() && !KnownLand(text))
+        if (PurchaseField(index) == PurchaseField::Land && !text.isEmpty() &&
+            LandIndex(text.toStdString()) < 0)
             return RecordError{line, QStringLiteral("Bundesland „%1“ unbekannt.").arg(text)};
         seen[std::size_t(index)] = true;
         texts[std::size_t(index)] = text.toStdString();

@@ -1,7 +1,6 @@
 #include "forms/purchase/purchaseunit.h"
 
 #include "core/limits.h"
-#include "core/messages.h"
 #include "core/transfertax.h"
 #include "files/purchasefile.h"
 #include "files/tabletext.h"
@@ -11,8 +10,8 @@
 #include "forms/kit/savedialog.h"
 #include "forms/kit/scheduletable.h"
 #include "forms/kit/settings.h"
+#include "forms/kit/tablecopy.h"
 #include "forms/registry.h"
-#include "platform/desktop.h"
 #include "platform/text.h"
 
 #include <QHeaderView>
@@ -20,17 +19,12 @@
 #include <QTableWidgetItem>
 
 using namespace tilgora;
-using platform::ShowMessage;
 using platform::ToQ;
 using platform::ToStd;
 
 namespace {
 
 const QString kFileFilter = QStringLiteral("kpl-Dateien (*.kpl)");
-
-void Tell(const std::string &text) {
-    ShowMessage({BoxKind::Information, text});
-}
 
 bool IsBudgetField(PurchaseField field) {
     return field >= PurchaseField::Income && field <= PurchaseField::Value;
@@ -39,40 +33,10 @@ bool IsRentBuyField(PurchaseField field) {
     return field >= PurchaseField::Rent;
 }
 
-// A table into a grid with its header; amounts right-aligned, columns as wide as their
-// widest text.
-void FillGrid(QTableWidget *grid, const PurchaseTable &table, bool thousands) {
-    const QSignalBlocker block(grid);
-    grid->clearContents();
-    if (!table.header.empty()) {
-        grid->setColumnCount(int(table.header.size()));
-        QStringList header;
-        for (const std::string &text : table.header)
-            header << ToQ(text);
-        grid->setHorizontalHeaderLabels(header);
-    }
-    const auto texts = PurchaseCellTexts(table.rows, thousands);
-    grid->setRowCount(int(texts.size()));
-    for (int r = 0; r < int(texts.size()); ++r)
-        for (int c = 0; c < grid->columnCount() && c < int(texts[std::size_t(r)].size()); ++c) {
-            auto *cell = new QTableWidgetItem(ToQ(texts[std::size_t(r)][std::size_t(c)]));
-            if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, cell);
-        }
-    grid->resizeColumnsToContents();
-}
-
 void EmptyGrid(QTableWidget *grid) {
     const QSignalBlocker block(grid);
     grid->clearContents();
     grid->setRowCount(0);
-}
-
-void SetUpGrid(QTableWidget *grid) {
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->resizeColumnsToContents();
 }
 
 QString Amount(std::int64_t cents) {
@@ -87,8 +51,10 @@ TPurchaseForm::TPurchaseForm(QWidget *parent)
     for (const TransferTaxRate &rate : kTransferTaxRates)
         LandBox->addItem(QString::fromUtf8(rate.land));
     LandBox->setCurrentIndex(-1);
-    for (QTableWidget *grid : {HouseholdGrid, BudgetGrid, RentBuyGrid})
-        SetUpGrid(grid);
+    for (QTableWidget *grid : {HouseholdGrid, BudgetGrid, RentBuyGrid}) {
+        SetUpListGrid(grid, 20);
+        grid->resizeColumnsToContents();
+    }
     HouseholdGrid->setMinimumHeight(HouseholdGrid->horizontalHeader()->sizeHint().height() +
                                     9 * 20 + 2 * HouseholdGrid->frameWidth() + 4);
     ConnectHandlers();
@@ -177,7 +143,7 @@ std::optional<PurchaseInputs> TPurchaseForm::Checked(PurchaseTab tab) {
         text = ToStd(ToQ(text).trimmed());
     const auto checked = CheckPurchase(texts, tab);
     if (const auto *refusal = std::get_if<PurchaseRefusal>(&checked)) {
-        Tell(refusal->message);
+        TellUser(refusal->message);
         FieldWidget(refusal->field)->setFocus();
         return std::nullopt;
     }
@@ -197,13 +163,12 @@ bool TPurchaseForm::CalcRentBuy() {
     if (!in) return false;
     auto result = tilgora::CalcRentBuy(*in);
     if (const auto *refusal = std::get_if<PurchaseRefusal>(&result)) {
-        Tell(refusal->message);
+        TellUser(refusal->message);
         FieldWidget(refusal->field)->setFocus();
         return false;
     }
     rentBuy_ = RentBuy{*in, std::get<RentBuyResult>(std::move(result))};
-    resultsCurrent_ = true;
-    scheduleCurrent_ = false;
+    ResultsCurrent();
     return true;
 }
 
@@ -228,6 +193,22 @@ void TPurchaseForm::ClearRentBuy() {
     RentBuyLabel->clear();
     RentBuyChart->ShowYearLines({});
     EnableCommands();
+}
+
+// A table into a grid with its header; amounts right-aligned, columns as wide as their
+// widest text.
+void TPurchaseForm::FillGrid(QTableWidget *grid, const PurchaseTable &table, bool thousands) {
+    const QSignalBlocker block(grid);
+    grid->clearContents();
+    if (!table.header.empty()) {
+        grid->setColumnCount(int(table.header.size()));
+        QStringList header;
+        for (const std::string &text : table.header)
+            header << ToQ(text);
+        grid->setHorizontalHeaderLabels(header);
+    }
+    FillTextGrid(grid, PurchaseCellTexts(table.rows, thousands));
+    grid->resizeColumnsToContents();
 }
 
 void TPurchaseForm::ShowResults() {
@@ -295,7 +276,8 @@ void TPurchaseForm::TableButtonClick() {
     ShowResults();
     const RentBuy &r = *rentBuy_;
     if (r.result.costs.need == 0)
-        return Tell("Kein Darlehen: Kaufpreis und Nebenkosten sind aus dem Eigenkapital bezahlt.");
+        return TellUser(
+            "Kein Darlehen: Kaufpreis und Nebenkosten sind aus dem Eigenkapital bezahlt.");
     const bool thousands = AppSettings().thousands;
     const MainLoanSource::TimeColumn time = MainLoan().ScheduleTimeColumn();
     Schedule schedule =
@@ -309,13 +291,10 @@ void TPurchaseForm::TableButtonClick() {
     const RentBuyTexts t = RentBuyResultTexts(r.in, r.result, thousands);
     schedule.appendix.push_back(
         {"Mieten oder kaufen", t.grid.header, t.grid.rows, "Mieten oder kaufen"});
-    scheduleCurrent_ = true;
-    TableWindow().Fill({.caption = QStringLiteral("Tilgungsverlauf: Kaufplan"),
-                        .marker = QStringLiteral("KP"),
-                        .timeHeader = time.header,
-                        .schedule = std::make_shared<const Schedule>(std::move(schedule)),
-                        .producer = this,
-                        .thousands = thousands});
+    ShowInTable({.caption = QStringLiteral("Tilgungsverlauf: Kaufplan"),
+                 .marker = QStringLiteral("KP"),
+                 .timeHeader = time.header,
+                 .schedule = std::make_shared<const Schedule>(std::move(schedule))});
 }
 
 std::string TPurchaseForm::SummaryText() const {
@@ -336,8 +315,7 @@ void TPurchaseForm::CopyButtonClick() {
             text.Cell(cell);
         text.EndLine();
     }
-    platform::desktop().SetClipboardText(text.Text());
-    Tell("Der Tabelleninhalt wurde in die Zwischenablage kopiert.");
+    CopyTable(text);
 }
 
 void TPurchaseForm::SaveButtonClick() {

@@ -46,6 +46,7 @@ class TPurchaseForm : public ProducerDialog, public Ui::TPurchaseForm {
     bool CalcRentBuy();
     void ClearBudget();
     void ClearRentBuy();
+    static void FillGrid(QTableWidget *grid, const tilgora::PurchaseTable &table, bool thousands);
     void ShowResults();
     void EnableCommands();
     // The budget's loan for the hand-over, formatted; nothing when there is none to hand.
