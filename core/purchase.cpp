@@ -298,7 +298,9 @@ std::int64_t LoanInstalment(const PurchaseInputs &in, std::int64_t loanCents) {
 std::optional<std::int64_t> BudgetResult::HandOverLoan() const {
     const std::optional<BudgetColumn> &column = yourPrice ? yourPrice : maxPrice;
     if (!column) return std::nullopt;
-    return column->costs.need;
+    const std::int64_t need = column->costs.need;
+    if (need < 100'000 || ext(need) > ext(kMaxAmount) * 100) return std::nullopt;
+    return need;
 }
 
 BudgetResult CalcBudget(const PurchaseInputs &in) {
