@@ -537,12 +537,9 @@ std::variant<RentBuyResult, PurchaseRefusal> CalcRentBuy(const PurchaseInputs &i
     } else if (!buyingLeads(kBreakEvenTop)) {
         r.breakEven = RentBuyResult::BreakEven::Above;
     } else {
-        std::int64_t low = 0, high = kBreakEvenTop;
-        while (high - low > 1) {
-            const std::int64_t mid = low + (high - low) / 2;
-            (buyingLeads(mid) ? high : low) = mid;
-        }
-        r.breakEvenRent = 100 * high;
+        // The lowest rent at which buying leads: a euro above the highest at which it does not.
+        const auto rentingLeads = [&](std::int64_t euros) { return !buyingLeads(euros); };
+        r.breakEvenRent = 100 * (LargestFitting(0, kBreakEvenTop - 1, rentingLeads) + 1);
     }
     if (!bounded) return tooRich;
     return r;
