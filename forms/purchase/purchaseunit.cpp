@@ -14,8 +14,6 @@
 #include "platform/text.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QTableWidgetItem>
 
 using namespace tilgora;
 using platform::ToQ;
