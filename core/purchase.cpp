@@ -298,7 +298,9 @@ std::int64_t LoanInstalment(const PurchaseInputs &in, std::int64_t loanCents) {
 std::optional<std::int64_t> BudgetResult::HandOverLoan() const {
     const std::optional<BudgetColumn> &column = yourPrice ? yourPrice : maxPrice;
     if (!column) return std::nullopt;
-    return column->costs.need;
+    const std::int64_t need = column->costs.need;
+    if (need < 100'000 || ext(need) > ext(kMaxAmount) * 100) return std::nullopt;
+    return need;
 }
 
 BudgetResult CalcBudget(const PurchaseInputs &in) {
@@ -535,12 +537,9 @@ std::variant<RentBuyResult, PurchaseRefusal> CalcRentBuy(const PurchaseInputs &i
     } else if (!buyingLeads(kBreakEvenTop)) {
         r.breakEven = RentBuyResult::BreakEven::Above;
     } else {
-        std::int64_t low = 0, high = kBreakEvenTop;
-        while (high - low > 1) {
-            const std::int64_t mid = low + (high - low) / 2;
-            (buyingLeads(mid) ? high : low) = mid;
-        }
-        r.breakEvenRent = 100 * high;
+        // The lowest rent at which buying leads: a euro above the highest at which it does not.
+        const auto rentingLeads = [&](std::int64_t euros) { return !buyingLeads(euros); };
+        r.breakEvenRent = 100 * (LargestFitting(0, kBreakEvenTop - 1, rentingLeads) + 1);
     }
     if (!bounded) return tooRich;
     return r;

@@ -123,7 +123,8 @@ struct BudgetResult {
     std::optional<std::int64_t> maxLoan;  // P_max, whole euros in cents
     std::optional<BudgetColumn> maxPrice; // X_max
     std::optional<BudgetColumn> yourPrice;
-    // The loan the hand-over uses: that of "Ihr Kaufpreis" when given, else of X_max.
+    // The loan the hand-over uses: that of "Ihr Kaufpreis" when given, else of X_max;
+    // none below 1.000 € or beyond the amount bound.
     std::optional<std::int64_t> HandOverLoan() const;
 };
 BudgetResult CalcBudget(const PurchaseInputs &in);

@@ -1,6 +1,5 @@
 #include "forms/purchase/purchaseunit.h"
 
-#include "core/limits.h"
 #include "core/transfertax.h"
 #include "files/purchasefile.h"
 #include "files/tabletext.h"
@@ -15,8 +14,6 @@
 #include "platform/text.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QTableWidgetItem>
 
 using namespace tilgora;
 using platform::ToQ;
@@ -240,7 +237,7 @@ void TPurchaseForm::ShowResults() {
 std::optional<QString> TPurchaseForm::HandOverAmount() const {
     if (!budget_) return std::nullopt;
     const std::optional<std::int64_t> loan = budget_->result.HandOverLoan();
-    if (!loan || *loan < 100'000 || ext(*loan) > ext(kMaxAmount) * 100) return std::nullopt;
+    if (!loan) return std::nullopt;
     return Amount(*loan);
 }
 
