@@ -80,17 +80,15 @@ Sheet SummarySheet(const std::string &name, const tilgora::Schedule &schedule,
         sheet.rows.push_back({"Restschuld am Ende", Cell::Money(total.end)});
     }
     const std::vector<tilgora::RatePeriod> rates = tilgora::ScheduleRates(schedule);
-    auto rate = [](const std::optional<double> &value) {
-        return value ? Cell::Percent(tilgora::ext(*value) * 100, 2) : Cell("–");
-    };
     // A rate the producer gives covers its loans' fixed-rate periods, as the overview says.
     if (rates.size() == 1)
         sheet.rows.push_back({schedule.effectiveRate ? "Effektiver Jahreszins (Zinsbindungen)"
                                                      : "Effektiver Jahreszins",
-                              rate(rates.front().rate)});
+                              tilgora::EffectiveRateCell(rates.front().rate)});
     if (rates.size() > 1)
         for (std::size_t k = 0; k < rates.size(); ++k)
-            sheet.rows.push_back({"Laufzeit " + std::to_string(k + 1), rate(rates[k].rate)});
+            sheet.rows.push_back(
+                {"Laufzeit " + std::to_string(k + 1), tilgora::EffectiveRateCell(rates[k].rate)});
     return sheet;
 }
 
