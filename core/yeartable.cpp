@@ -109,20 +109,35 @@ std::array<std::string, 7> YearTableHeaders() {
             "Tilgung (€)", "Sondertilgung (€)", "Restschuld (€)"};
 }
 
+std::array<Cell, 7> YearRowCells(const YearRow &row) {
+    return {std::to_string(row.year),  Cell::Money(row.start),     Cell::Money(row.instalments),
+            Cell::Money(row.interest), Cell::Money(row.repayment), Cell::Money(row.special),
+            Cell::Money(row.end)};
+}
+
+std::array<Cell, 7> YearTotalCells(const YearTable &table) {
+    auto cells = YearRowCells(table.total);
+    cells[0] = "Summe";
+    return cells;
+}
+
+namespace {
+
+std::array<std::string, 7> Texts(const std::array<Cell, 7> &cells, bool thousandsOption) {
+    std::array<std::string, 7> texts;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        texts[k] = CellText(cells[k], thousandsOption);
+    return texts;
+}
+
+} // namespace
+
 std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption) {
-    return {std::to_string(row.year),
-            FormatCents(row.start, thousandsOption),
-            FormatCents(row.instalments, thousandsOption),
-            FormatCents(row.interest, thousandsOption),
-            FormatCents(row.repayment, thousandsOption),
-            FormatCents(row.special, thousandsOption),
-            FormatCents(row.end, thousandsOption)};
+    return Texts(YearRowCells(row), thousandsOption);
 }
 
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption) {
-    auto texts = YearRowTexts(table.total, thousandsOption);
-    texts[0] = "Summe";
-    return texts;
+    return Texts(YearTotalCells(table), thousandsOption);
 }
 
 } // namespace tilgora

@@ -38,8 +38,11 @@ struct YearTable {
 
 YearTable GroupYears(const Schedule &schedule);
 
-// Column headers and the cell texts of a row ("Summe" in the year column of the total).
+// Column headers and the cells of a row and their texts ("Summe" in the year column of the
+// total).
 std::array<std::string, 7> YearTableHeaders();
+std::array<Cell, 7> YearRowCells(const YearRow &row);
+std::array<Cell, 7> YearTotalCells(const YearTable &table);
 std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption);
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption);
 

@@ -49,17 +49,14 @@ Sheet MonthSheet(const std::string &name, const QString &caption, const QString 
 }
 
 Sheet YearSheet(const std::string &name, const tilgora::YearTable &years) {
-    auto cells = [](std::string label, const tilgora::YearRow &row) {
-        return std::vector<Cell>{
-            std::move(label),          Cell::Money(row.start),     Cell::Money(row.instalments),
-            Cell::Money(row.interest), Cell::Money(row.repayment), Cell::Money(row.special),
-            Cell::Money(row.end)};
-    };
     std::vector<std::vector<Cell>> rows;
     rows.reserve(years.years.size() + 1);
-    for (const tilgora::YearRow &row : years.years)
-        rows.push_back(cells(std::to_string(row.year), row));
-    rows.push_back(cells("Summe", years.total));
+    for (const tilgora::YearRow &row : years.years) {
+        const auto cells = tilgora::YearRowCells(row);
+        rows.emplace_back(cells.begin(), cells.end());
+    }
+    const auto total = tilgora::YearTotalCells(years);
+    rows.emplace_back(total.begin(), total.end());
     const auto headers = tilgora::YearTableHeaders();
     return GridSheet(name, {headers.begin(), headers.end()}, std::move(rows), true);
 }
