@@ -1,6 +1,7 @@
 #include "core/yeartable.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace tilgora {
 
@@ -138,6 +139,18 @@ std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption
 
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption) {
     return Texts(YearTotalCells(table), thousandsOption);
+}
+
+std::vector<RunFigure> RunFigures(const Schedule &schedule, const YearTable &years) {
+    const auto months = std::int32_t(std::min<std::size_t>(schedule.rows.size(), INT32_MAX));
+    if (months == 0) return {};
+    const YearRow &total = years.total;
+    std::vector<RunFigure> figures{{"Laufzeit des Tilgungsverlaufs", TermText(months, months / 12)},
+                                   {"Summe der Raten", Cell::Money(total.instalments)},
+                                   {"Zinsen", Cell::Money(total.interest)}};
+    if (total.special != 0) figures.push_back({"Sondertilgungen", Cell::Money(total.special)});
+    figures.push_back({"Restschuld am Ende", Cell::Money(total.end)});
+    return figures;
 }
 
 } // namespace tilgora

@@ -46,6 +46,14 @@ std::array<Cell, 7> YearTotalCells(const YearTable &table);
 std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption);
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption);
 
+// The figures of a schedule's run as the overview gives them: its term, then the sums of its
+// years in cents (the special repayments only where there are any); none without rows.
+struct RunFigure {
+    std::string label;
+    Cell value;
+};
+std::vector<RunFigure> RunFigures(const Schedule &schedule, const YearTable &years);
+
 // Cents as FormatAmount writes amounts.
 std::string FormatCents(std::int64_t cents, bool thousandsOption);
 

@@ -3,9 +3,6 @@
 #include "core/effectiverate.h"
 #include "files/tabletext.h"
 
-#include <algorithm>
-#include <climits>
-
 namespace files {
 
 using tilgora::Cell;
@@ -65,17 +62,8 @@ Sheet SummarySheet(const std::string &name, const tilgora::Schedule &schedule,
                    const tilgora::YearTable &years) {
     Sheet sheet;
     sheet.name = name;
-    const auto months = std::int32_t(std::min<std::size_t>(schedule.rows.size(), INT32_MAX));
-    if (months > 0) {
-        const tilgora::YearRow &total = years.total;
-        sheet.rows.push_back(
-            {"Laufzeit des Tilgungsverlaufs", tilgora::TermText(months, months / 12)});
-        sheet.rows.push_back({"Summe der Raten", Cell::Money(total.instalments)});
-        sheet.rows.push_back({"Zinsen", Cell::Money(total.interest)});
-        if (total.special != 0)
-            sheet.rows.push_back({"Sondertilgungen", Cell::Money(total.special)});
-        sheet.rows.push_back({"Restschuld am Ende", Cell::Money(total.end)});
-    }
+    for (const tilgora::RunFigure &figure : tilgora::RunFigures(schedule, years))
+        sheet.rows.push_back({figure.label, figure.value});
     const std::vector<tilgora::RatePeriod> rates = tilgora::ScheduleRates(schedule);
     // A rate the producer gives covers its loans' fixed-rate periods, as the overview says.
     if (rates.size() == 1)
