@@ -122,23 +122,12 @@ std::array<Cell, 7> YearTotalCells(const YearTable &table) {
     return cells;
 }
 
-namespace {
-
-std::array<std::string, 7> Texts(const std::array<Cell, 7> &cells, bool thousandsOption) {
-    std::array<std::string, 7> texts;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        texts[k] = CellText(cells[k], thousandsOption);
-    return texts;
-}
-
-} // namespace
-
 std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption) {
-    return Texts(YearRowCells(row), thousandsOption);
+    return CellTexts(YearRowCells(row), thousandsOption);
 }
 
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption) {
-    return Texts(YearTotalCells(table), thousandsOption);
+    return CellTexts(YearTotalCells(table), thousandsOption);
 }
 
 std::vector<RunFigure> RunFigures(const Schedule &schedule, const YearTable &years) {
