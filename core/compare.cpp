@@ -99,18 +99,6 @@ std::vector<ComparisonRow> CalcComparison(double amount, double rate, double tmi
     return rows;
 }
 
-namespace {
-
-template <std::size_t N>
-std::array<std::string, N> Texts(const std::array<Cell, N> &cells, bool thousandsOption) {
-    std::array<std::string, N> texts;
-    for (std::size_t k = 0; k < N; ++k)
-        texts[k] = CellText(cells[k], thousandsOption);
-    return texts;
-}
-
-} // namespace
-
 std::array<Cell, 6> ComparisonRowCells(const ComparisonRow &row, double amount, double rate) {
     std::array<Cell, 6> cells;
     cells[0] = Cell::Amount(amount);
@@ -127,7 +115,7 @@ std::array<Cell, 6> ComparisonRowCells(const ComparisonRow &row, double amount, 
 
 std::array<std::string, 6> ComparisonCells(const ComparisonRow &row, double amount, double rate,
                                            bool thousandsOption) {
-    return Texts(ComparisonRowCells(row, amount, rate), thousandsOption);
+    return CellTexts(ComparisonRowCells(row, amount, rate), thousandsOption);
 }
 
 double SettlementInstalment(double amount, double rate, double repayment, std::int32_t k) {
@@ -219,7 +207,7 @@ std::array<Cell, 6> SettlementRowCells(const SettlementRun &run, double amount, 
 
 std::array<std::string, 6> SettlementCells(const SettlementRun &run, double amount, bool query,
                                            bool thousandsOption) {
-    return Texts(SettlementRowCells(run, amount, query), thousandsOption);
+    return CellTexts(SettlementRowCells(run, amount, query), thousandsOption);
 }
 
 Cell TypedRateCell(const std::string &typed) {

@@ -83,9 +83,13 @@ std::vector<RatePeriod> EffectiveRates(const Schedule &schedule, std::size_t fix
     return periods;
 }
 
+Cell EffectiveRateCell(const std::optional<double> &rate) {
+    return rate ? Cell::Percent(ext(*rate) * 100, 2) : Cell("–");
+}
+
 std::string EffectiveRateText(const std::vector<RatePeriod> &periods) {
     auto percent = [](const std::optional<double> &rate) {
-        return rate ? FormatAmount(ext(*rate) * 100, false) + " %" : std::string("–");
+        return CellText(EffectiveRateCell(rate), false);
     };
     if (periods.size() == 1) return "Effektiver Jahreszins: " + percent(periods.front().rate);
     std::string text = "Effektiver Jahreszins – ";
@@ -112,7 +116,7 @@ std::string ScheduleRateText(const Schedule &schedule) {
     // A rate the producer gives covers the fixed-rate periods of its loans.
     if (schedule.effectiveRate)
         return "Effektiver Jahreszins (Zinsbindungen): " +
-               FormatAmount(ext(*schedule.effectiveRate) * 100, false) + " %";
+               CellText(EffectiveRateCell(schedule.effectiveRate), false);
     return EffectiveRateText(ScheduleRates(schedule));
 }
 

@@ -29,6 +29,9 @@ struct RatePeriod {
 // The first period starts from the schedule's payout where it has one.
 std::vector<RatePeriod> EffectiveRates(const Schedule &schedule, std::size_t fixedMonths = 0);
 
+// An effective rate as every view shows it: "5,12 %", "–" without a rate.
+Cell EffectiveRateCell(const std::optional<double> &rate);
+
 // "Effektiver Jahreszins: 5,12 %"; one figure per phase
 // ("Effektiver Jahreszins – Laufzeit 1: 4,07 %, Laufzeit 2: …").
 std::string EffectiveRateText(const std::vector<RatePeriod> &periods);

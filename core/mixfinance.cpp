@@ -62,10 +62,6 @@ std::string DurationText(std::int32_t months) {
     return TermText(months, months / 12);
 }
 
-Cell RateCell(const std::optional<double> &rate) {
-    return rate ? Cell::Percent(ext(*rate) * 100, 2) : Cell("–");
-}
-
 std::int64_t FixMonths(const LoanPart &part) {
     return 12 * std::int64_t(part.fixedYears);
 }
@@ -486,12 +482,13 @@ MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &res
         interest += run.fixInterest;
         t.results.push_back({PartName(parts[k], k), cell(run.months.front().payment),
                              run.instalmentAfterFree ? cell(*run.instalmentAfterFree) : Cell(),
-                             cell(left), cell(run.fixInterest), RateCell(run.effectiveRate),
+                             cell(left), cell(run.fixInterest),
+                             EffectiveRateCell(run.effectiveRate),
                              run.paidOff ? DurationText(std::int32_t(run.months.size())) : "nie"});
     }
     const std::string end = result.allPaidOff ? DurationText(result.lastMonth) : "nie";
     t.results.push_back({"Summe", cell(first), Cell(), cell(debt), cell(interest),
-                         RateCell(result.effectiveRate), end});
+                         EffectiveRateCell(result.effectiveRate), end});
     for (const Scenario &s : scenarios) {
         const Cell none("—");
         t.scenarios.push_back({PartName(parts[s.part], s.part), Cell::Percent(s.rate, -1),

@@ -315,7 +315,7 @@ std::vector<Cell> OfferRowCells(const OfferResult &row, const std::string &name)
     return {name,
             Cell::Amount(row.amount),
             Cell::Amount(row.instalment),
-            row.effectiveRate ? Cell::Percent(ext(*row.effectiveRate) * 100, 2) : Cell("–"),
+            EffectiveRateCell(row.effectiveRate),
             Cell::Percent(row.repaymentAtCompare, -1, false),
             Cell::Amount(row.interestSum),
             Cell::Amount(row.remaining),

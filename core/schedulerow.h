@@ -63,6 +63,13 @@ struct Cell {
 std::string CellText(const Cell &cell, bool thousandsOption);
 std::vector<std::vector<std::string>> CellTexts(const std::vector<std::vector<Cell>> &rows,
                                                 bool thousandsOption);
+template <std::size_t N>
+std::array<std::string, N> CellTexts(const std::array<Cell, N> &cells, bool thousandsOption) {
+    std::array<std::string, N> texts;
+    for (std::size_t k = 0; k < N; ++k)
+        texts[k] = CellText(cells[k], thousandsOption);
+    return texts;
+}
 
 // A percentage cell's shown number as a fraction (0.0366 for "3,66 %") and its decimals;
 // none where the text is no plain decimal number (an exponent, infinity).

@@ -1,6 +1,7 @@
 #include "core/yeartable.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace tilgora {
 
@@ -109,20 +110,36 @@ std::array<std::string, 7> YearTableHeaders() {
             "Tilgung (€)", "Sondertilgung (€)", "Restschuld (€)"};
 }
 
+std::array<Cell, 7> YearRowCells(const YearRow &row) {
+    return {std::to_string(row.year),  Cell::Money(row.start),     Cell::Money(row.instalments),
+            Cell::Money(row.interest), Cell::Money(row.repayment), Cell::Money(row.special),
+            Cell::Money(row.end)};
+}
+
+std::array<Cell, 7> YearTotalCells(const YearTable &table) {
+    auto cells = YearRowCells(table.total);
+    cells[0] = "Summe";
+    return cells;
+}
+
 std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption) {
-    return {std::to_string(row.year),
-            FormatCents(row.start, thousandsOption),
-            FormatCents(row.instalments, thousandsOption),
-            FormatCents(row.interest, thousandsOption),
-            FormatCents(row.repayment, thousandsOption),
-            FormatCents(row.special, thousandsOption),
-            FormatCents(row.end, thousandsOption)};
+    return CellTexts(YearRowCells(row), thousandsOption);
 }
 
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption) {
-    auto texts = YearRowTexts(table.total, thousandsOption);
-    texts[0] = "Summe";
-    return texts;
+    return CellTexts(YearTotalCells(table), thousandsOption);
+}
+
+std::vector<RunFigure> RunFigures(const Schedule &schedule, const YearTable &years) {
+    const auto months = std::int32_t(std::min<std::size_t>(schedule.rows.size(), INT32_MAX));
+    if (months == 0) return {};
+    const YearRow &total = years.total;
+    std::vector<RunFigure> figures{{"Laufzeit des Tilgungsverlaufs", TermText(months, months / 12)},
+                                   {"Summe der Raten", Cell::Money(total.instalments)},
+                                   {"Zinsen", Cell::Money(total.interest)}};
+    if (total.special != 0) figures.push_back({"Sondertilgungen", Cell::Money(total.special)});
+    figures.push_back({"Restschuld am Ende", Cell::Money(total.end)});
+    return figures;
 }
 
 } // namespace tilgora

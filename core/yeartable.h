@@ -38,10 +38,21 @@ struct YearTable {
 
 YearTable GroupYears(const Schedule &schedule);
 
-// Column headers and the cell texts of a row ("Summe" in the year column of the total).
+// Column headers and the cells of a row and their texts ("Summe" in the year column of the
+// total).
 std::array<std::string, 7> YearTableHeaders();
+std::array<Cell, 7> YearRowCells(const YearRow &row);
+std::array<Cell, 7> YearTotalCells(const YearTable &table);
 std::array<std::string, 7> YearRowTexts(const YearRow &row, bool thousandsOption);
 std::array<std::string, 7> YearTotalTexts(const YearTable &table, bool thousandsOption);
+
+// The figures of a schedule's run as the overview gives them: its term, then the sums of its
+// years in cents (the special repayments only where there are any); none without rows.
+struct RunFigure {
+    std::string label;
+    Cell value;
+};
+std::vector<RunFigure> RunFigures(const Schedule &schedule, const YearTable &years);
 
 // Cents as FormatAmount writes amounts.
 std::string FormatCents(std::int64_t cents, bool thousandsOption);

@@ -3,9 +3,6 @@
 #include "core/effectiverate.h"
 #include "files/tabletext.h"
 
-#include <algorithm>
-#include <climits>
-
 namespace files {
 
 using tilgora::Cell;
@@ -49,17 +46,14 @@ Sheet MonthSheet(const std::string &name, const QString &caption, const QString 
 }
 
 Sheet YearSheet(const std::string &name, const tilgora::YearTable &years) {
-    auto cells = [](std::string label, const tilgora::YearRow &row) {
-        return std::vector<Cell>{
-            std::move(label),          Cell::Money(row.start),     Cell::Money(row.instalments),
-            Cell::Money(row.interest), Cell::Money(row.repayment), Cell::Money(row.special),
-            Cell::Money(row.end)};
-    };
     std::vector<std::vector<Cell>> rows;
     rows.reserve(years.years.size() + 1);
-    for (const tilgora::YearRow &row : years.years)
-        rows.push_back(cells(std::to_string(row.year), row));
-    rows.push_back(cells("Summe", years.total));
+    for (const tilgora::YearRow &row : years.years) {
+        const auto cells = tilgora::YearRowCells(row);
+        rows.emplace_back(cells.begin(), cells.end());
+    }
+    const auto total = tilgora::YearTotalCells(years);
+    rows.emplace_back(total.begin(), total.end());
     const auto headers = tilgora::YearTableHeaders();
     return GridSheet(name, {headers.begin(), headers.end()}, std::move(rows), true);
 }
@@ -68,29 +62,18 @@ Sheet SummarySheet(const std::string &name, const tilgora::Schedule &schedule,
                    const tilgora::YearTable &years) {
     Sheet sheet;
     sheet.name = name;
-    const auto months = std::int32_t(std::min<std::size_t>(schedule.rows.size(), INT32_MAX));
-    if (months > 0) {
-        const tilgora::YearRow &total = years.total;
-        sheet.rows.push_back(
-            {"Laufzeit des Tilgungsverlaufs", tilgora::TermText(months, months / 12)});
-        sheet.rows.push_back({"Summe der Raten", Cell::Money(total.instalments)});
-        sheet.rows.push_back({"Zinsen", Cell::Money(total.interest)});
-        if (total.special != 0)
-            sheet.rows.push_back({"Sondertilgungen", Cell::Money(total.special)});
-        sheet.rows.push_back({"Restschuld am Ende", Cell::Money(total.end)});
-    }
+    for (const tilgora::RunFigure &figure : tilgora::RunFigures(schedule, years))
+        sheet.rows.push_back({figure.label, figure.value});
     const std::vector<tilgora::RatePeriod> rates = tilgora::ScheduleRates(schedule);
-    auto rate = [](const std::optional<double> &value) {
-        return value ? Cell::Percent(tilgora::ext(*value) * 100, 2) : Cell("–");
-    };
     // A rate the producer gives covers its loans' fixed-rate periods, as the overview says.
     if (rates.size() == 1)
         sheet.rows.push_back({schedule.effectiveRate ? "Effektiver Jahreszins (Zinsbindungen)"
                                                      : "Effektiver Jahreszins",
-                              rate(rates.front().rate)});
+                              tilgora::EffectiveRateCell(rates.front().rate)});
     if (rates.size() > 1)
         for (std::size_t k = 0; k < rates.size(); ++k)
-            sheet.rows.push_back({"Laufzeit " + std::to_string(k + 1), rate(rates[k].rate)});
+            sheet.rows.push_back(
+                {"Laufzeit " + std::to_string(k + 1), tilgora::EffectiveRateCell(rates[k].rate)});
     return sheet;
 }
 

@@ -155,8 +155,7 @@ void TOfferForm::ShowResults() {
     std::vector<std::vector<std::string>> rows;
     if (c) {
         const std::vector<std::string> names = Names(calculated_->offers);
-        for (std::size_t k = 0; k < c->rows.size(); ++k)
-            rows.push_back(CellTexts({OfferRowCells(c->rows[k], names[k])}, Thousands()).front());
+        rows = CellTexts(OfferTable(*c, names).rows, Thousands());
         ResultLabel->setText(ToQ(OfferResultText(*c, names, Thousands())));
     } else {
         ResultLabel->clear();

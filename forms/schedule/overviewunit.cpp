@@ -52,10 +52,6 @@ QStringList SummaryLines(const QString &summary, const Schedule &schedule) {
     return lines;
 }
 
-QString Euro(std::int64_t cents, bool thousands) {
-    return Q(FormatCents(cents, thousands)) + QStringLiteral(" €");
-}
-
 // The chart as an image for the report, at twice the size it is laid out in.
 QImage ChartImage(LoanChart *chart) {
     QImage image(1800, 1320, QImage::Format_RGB32);
@@ -173,16 +169,17 @@ void TOverviewForm::ShowShared(const QString &caption, const QString &timeHeader
 
     keyFigures_ = SummaryLines(summary, *schedule_);
     const auto months = std::int32_t(std::min<std::size_t>(schedule_->rows.size(), INT32_MAX));
-    if (months > 0) {
-        const YearRow &total = years_.total;
-        QString sums = QStringLiteral("Summe der Raten: ") + Euro(total.instalments, thousands_) +
-                       QStringLiteral(", Zinsen: ") + Euro(total.interest, thousands_);
-        if (total.special != 0)
-            sums += QStringLiteral(", Sondertilgungen: ") + Euro(total.special, thousands_);
-        sums += QStringLiteral(", Restschuld am Ende: ") + Euro(total.end, thousands_);
-        keyFigures_ << QStringLiteral("Laufzeit des Tilgungsverlaufs: ") +
-                           Q(TermText(months, months / 12))
-                    << sums;
+    const std::vector<RunFigure> figures = RunFigures(*schedule_, years_);
+    if (!figures.empty()) {
+        auto text = [this](const RunFigure &figure) {
+            const bool euro = figure.value.kind == Cell::Kind::Money;
+            return Q(figure.label + ": " + CellText(figure.value, thousands_) + (euro ? " €" : ""));
+        };
+        // The term on a line of its own, the sums on the next.
+        QStringList sums;
+        for (auto it = figures.begin() + 1; it != figures.end(); ++it)
+            sums << text(*it);
+        keyFigures_ << text(figures.front()) << sums.join(QStringLiteral(", "));
     }
     KeyFiguresLabel->setText(keyFigures_.join(QLatin1Char('\n')));
     EffRateLabel->setText(Q(ScheduleRateText(*schedule_)));
