@@ -3,6 +3,7 @@
 #include "core/annuity.h"
 #include "core/effectiverate.h"
 #include "core/limits.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +14,6 @@ namespace {
 
 const std::string kBreak = "\r\n";
 const std::string kBullet = "\u2022 ";
-
-std::int64_t Cents(ext x) {
-    return Round(x * 100);
-}
-
-ext Euro(std::int64_t cents) {
-    return ext(cents) / 100.0L;
-}
-
-std::string Quoted(const std::string &text) {
-    return "„" + text + "“";
-}
-
-bool Blank(const std::string &text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
 
 PartRefusal Refusal(PartField field, const std::string &text) {
     return {field, Quoted(PartFieldCaption(field)) + " " + text};
@@ -253,18 +238,18 @@ PartRun RunPart(const LoanPart &p) {
         if (p.kind == PartKind::Promotional) {
             if (k == freeEnd + 1) {
                 const std::int64_t cents = InstalmentCents(S, Z, termEnd - freeEnd);
-                R = double(Euro(cents));
+                R = double(ToEuros(cents));
                 run.instalmentAfterFree = cents;
                 paying = newInstalment = true;
             } else if (k == fixEnd + 1 && paying && p.followRate != p.rate) {
-                R = double(Euro(InstalmentCents(S, Z, termEnd - fixEnd)));
+                R = double(ToEuros(InstalmentCents(S, Z, termEnd - fixEnd)));
                 newInstalment = true;
             }
         }
         PartMonth month;
-        month.start = Cents(S);
+        month.start = ToCents(S);
         const double I = double(ext(S) * Z / 1200.0L);
-        month.interest = Cents(I);
+        month.interest = ToCents(I);
         if (newInstalment && !(R > I) && run.shortInstalmentMonth == 0)
             run.shortInstalmentMonth = k;
         bool last = k == termEnd;
@@ -273,8 +258,8 @@ PartRun RunPart(const LoanPart &p) {
             if (S <= A) {
                 last = true;
             } else {
-                month.payment = Cents(R);
-                month.repayment = Cents(A);
+                month.payment = ToCents(R);
+                month.repayment = ToCents(A);
                 S = double(ext(S) - A);
             }
         } else if (!last) {
@@ -282,11 +267,11 @@ PartRun RunPart(const LoanPart &p) {
         }
         if (last) {
             // Stored as a double before it is shown, as every value.
-            month.payment = Cents(double(ext(S) + I));
-            month.repayment = Cents(S);
+            month.payment = ToCents(double(ext(S) + I));
+            month.repayment = ToCents(S);
             S = 0;
         }
-        month.remaining = Cents(S);
+        month.remaining = ToCents(S);
         run.months.push_back(month);
         if (k == fixEnd) {
             run.debtAtFixEnd = S;
@@ -308,7 +293,7 @@ PartRun RunPart(const LoanPart &p) {
     // The debt left when the rate is no longer fixed counts as paid then.
     run.fixPayments.back() += run.months[fixMonths - 1].remaining;
     for (std::int64_t cents : run.fixPayments)
-        payments.push_back(double(Euro(cents)));
+        payments.push_back(double(ToEuros(cents)));
     run.effectiveRate = EffectiveAnnualRate(p.amount, payments);
     return run;
 }
@@ -349,7 +334,7 @@ MixResult CalcMix(const std::vector<LoanPart> &parts) {
     }
     std::vector<double> euros;
     for (std::int64_t cents : payments)
-        euros.push_back(double(Euro(cents)));
+        euros.push_back(double(ToEuros(cents)));
     if (!parts.empty()) result.effectiveRate = EffectiveAnnualRate(double(payout), euros);
     return result;
 }
@@ -377,7 +362,7 @@ std::vector<Scenario> MixScenarios(const std::vector<LoanPart> &parts, const Mix
             s.part = i;
             s.rate = double(ext(p.followRate) + delta);
             if (p.kind == PartKind::Bullet) {
-                s.instalment = Cents(ext(S0) * s.rate / 1200.0L);
+                s.instalment = ToCents(ext(S0) * s.rate / 1200.0L);
             } else if (interestOnly) {
                 s.instalment = InstalmentCents(S0, s.rate, 12 * std::int64_t(p.term - p.freeYears));
             } else {
@@ -387,7 +372,7 @@ std::vector<Scenario> MixScenarios(const std::vector<LoanPart> &parts, const Mix
                 double S = S0;
                 for (std::int32_t d = 1; d <= kOpenEndMonths; ++d) {
                     const MonthStep step = StepMonth(S, s.rate, R);
-                    s.interest += Cents(step.interest);
+                    s.interest += ToCents(step.interest);
                     if (S <= step.repayment) {
                         s.months = d;
                         break;
@@ -432,9 +417,9 @@ Schedule MixSchedule(const std::vector<LoanPart> &parts, const MixResult &result
         repaymentSum += total.repayment;
         MonthRow &row = schedule.rows.emplace_back();
         clock.Stamp(row);
-        SetAmounts(row, {Euro(total.start), Euro(total.payment), Euro(total.interest),
-                         Euro(total.repayment), Euro(interestSum), Euro(repaymentSum),
-                         Euro(total.remaining)});
+        SetAmounts(row, {ToEuros(total.start), ToEuros(total.payment), ToEuros(total.interest),
+                         ToEuros(total.repayment), ToEuros(interestSum), ToEuros(repaymentSum),
+                         ToEuros(total.remaining)});
     }
     schedule.effectiveRate = result.effectiveRate;
     schedule.specialRepayments = false;
@@ -471,12 +456,12 @@ MixTexts MixResultTexts(const std::vector<LoanPart> &parts, const MixResult &res
                       "schuldenfrei nach"};
     t.scenarioHeader = {"Baustein", "Anschlusszins", "Rate bei gleicher Restlaufzeit (€)",
                         "Laufzeit bei gleicher Rate", "Zinsen bei gleicher Rate (€)"};
-    auto money = [sep](std::int64_t cents) { return FormatAmount(Euro(cents), sep); };
+    auto money = [sep](std::int64_t cents) { return FormatAmount(ToEuros(cents), sep); };
     const auto cell = Cell::Money;
     std::int64_t first = 0, debt = 0, interest = 0;
     for (std::size_t k = 0; k < parts.size() && k < result.parts.size(); ++k) {
         const PartRun &run = result.parts[k];
-        const std::int64_t left = Cents(run.debtAtFixEnd);
+        const std::int64_t left = ToCents(run.debtAtFixEnd);
         first += run.months.front().payment;
         debt += left;
         interest += run.fixInterest;

@@ -41,6 +41,13 @@ ext ReadAmountField(std::string_view text, bool thousandsOption);
 
 std::int64_t Round(ext x);
 ext CentRound(ext x);
+// An amount in whole cents (halves to even), and back to euros.
+inline std::int64_t ToCents(ext euros) {
+    return Round(euros * 100);
+}
+inline ext ToEuros(std::int64_t cents) {
+    return ext(cents) / 100.0L;
+}
 
 std::string FormatAmount(ext x, bool thousandsOption);
 // FormatAmount's text, appended: for texts of many amounts.

@@ -4,6 +4,7 @@
 #include "core/costs.h"
 #include "core/limits.h"
 #include "core/mixfinance.h"
+#include "core/text.h"
 #include "core/transfertax.h"
 
 #include <algorithm>
@@ -66,22 +67,6 @@ constexpr ext kRentBuyBound = 1e10L;
 constexpr std::int64_t kWealthBound = 100'000'000'000'000'000; // 10^15 € in cents
 constexpr std::int64_t kBreakEvenTop = 100'000;                // euros
 
-ext Euro(std::int64_t cents) {
-    return ext(cents) / 100.0L;
-}
-
-std::int64_t Cents(ext euros) {
-    return Round(euros * 100);
-}
-
-std::string Quoted(const std::string &text) {
-    return "„" + text + "“";
-}
-
-bool Blank(const std::string &text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
-
 // Reads the fields in check order; the first refusal ends the reading.
 class Reader {
   public:
@@ -116,7 +101,7 @@ class Reader {
     // An amount from 0 to `high`; empty is 0 where the field may stay empty.
     std::int64_t Amount(PurchaseField f, ext high, bool required) {
         if (!required && Empty(f)) return 0;
-        return Cents(Ranged(f, 0, high, true));
+        return ToCents(Ranged(f, 0, high, true));
     }
 
     // Income and rent: above 0 after rounding to cents.
@@ -127,7 +112,7 @@ class Reader {
             Refuse(f, "muss über 0 liegen.");
         else if (!(x <= high))
             Refuse(f, Between(0, high));
-        return Cents(x);
+        return ToCents(x);
     }
 
     std::int32_t Whole(PurchaseField f, std::int32_t low, std::int32_t high) {
@@ -196,7 +181,7 @@ BudgetColumn ColumnOf(const PurchaseInputs &in, const BudgetResult &r, std::int6
 
 std::optional<ext> LoanToValue(const PurchaseInputs &in, const PriceCosts &c) {
     if (c.price == 0) return std::nullopt;
-    return Euro(c.need) / (Euro(c.price) * in.value / 100.0L) * 100.0L;
+    return ToEuros(c.need) / (ToEuros(c.price) * in.value / 100.0L) * 100.0L;
 }
 
 } // namespace
@@ -219,7 +204,7 @@ std::variant<PurchaseInputs, PurchaseRefusal> CheckPurchase(const PurchaseTexts 
     Reader r(texts);
     PurchaseInputs in;
     if (rentBuy || !r.Empty(F::Price))
-        in.price = Cents(r.Ranged(F::Price, 1000, amountBound, true));
+        in.price = ToCents(r.Ranged(F::Price, 1000, amountBound, true));
     if (!r.refusal) {
         in.land = LandIndex(r.Text(F::Land));
         if (in.land < 0) r.RefusePlain(F::Land, "Bitte ein Bundesland wählen.");
@@ -238,7 +223,7 @@ std::variant<PurchaseInputs, PurchaseRefusal> CheckPurchase(const PurchaseTexts 
     in.fixedYears = r.Whole(F::Fix, 1, 40);
     in.followRate = in.rate;
     if (!r.Empty(F::Follow)) in.followRate = double(r.Ranged(F::Follow, -10, 30, false));
-    if (!r.refusal && in.price && CostsOfPrice(in, *in.price).need > Cents(kMaxAmount))
+    if (!r.refusal && in.price && CostsOfPrice(in, *in.price).need > ToCents(kMaxAmount))
         r.RefusePlain(F::Price, Quoted("Darlehensbetrag") + " muss zwischen 0 und " +
                                     GeneralNumberText(kMaxAmount) + " liegen.");
 
@@ -278,12 +263,12 @@ std::variant<PurchaseInputs, PurchaseRefusal> CheckPurchase(const PurchaseTexts 
 
 PriceCosts CostsOfPrice(const PurchaseInputs &in, std::int64_t priceCents) {
     PriceCosts c;
-    const ext X = Euro(priceCents);
+    const ext X = ToEuros(priceCents);
     const ext t = in.land >= 0 ? ext(kTransferTaxRates[std::size_t(in.land)].percent) : 0;
     c.price = priceCents;
-    c.broker = Cents(X * in.broker / 100.0L);
-    c.notary = Cents(X * in.notary / 100.0L);
-    c.transferTax = Cents(X * t / 100.0L);
+    c.broker = ToCents(X * in.broker / 100.0L);
+    c.notary = ToCents(X * in.notary / 100.0L);
+    c.transferTax = ToCents(X * t / 100.0L);
     c.sum = c.broker + c.notary + c.transferTax;
     c.need = std::max<std::int64_t>(c.price + c.sum - in.equity, 0);
     c.equityUsed = std::min(in.equity, c.price + c.sum);
@@ -292,7 +277,7 @@ PriceCosts CostsOfPrice(const PurchaseInputs &in, std::int64_t priceCents) {
 
 std::int64_t LoanInstalment(const PurchaseInputs &in, std::int64_t loanCents) {
     if (loanCents == 0) return 0;
-    return Cents(Instalment(in.rate, in.repayment, double(loanCents) / 100.0));
+    return ToCents(Instalment(in.rate, in.repayment, double(loanCents) / 100.0));
 }
 
 std::optional<std::int64_t> BudgetResult::HandOverLoan() const {
@@ -307,12 +292,12 @@ BudgetResult CalcBudget(const PurchaseInputs &in) {
     BudgetResult r;
     r.income = in.income + in.otherIncome;
     r.living = in.living + (in.adults - 1) * in.livingAdult + in.children * in.livingChild;
-    r.housing = Cents(ext(in.area) * (ext(in.houseCost) + in.upkeep));
+    r.housing = ToCents(ext(in.area) * (ext(in.houseCost) + in.upkeep));
     r.fixed = in.credit + in.fixedCost;
     r.surplus = r.income - r.living - r.housing - r.fixed;
-    r.byShare = Cents(Euro(in.income) * in.share / 100.0L);
+    r.byShare = ToCents(ToEuros(in.income) * in.share / 100.0L);
     r.bySurplus =
-        r.surplus > 0 ? Cents(Euro(r.surplus) * (100.0L - in.buffer) / 100.0L) : r.surplus;
+        r.surplus > 0 ? ToCents(ToEuros(r.surplus) * (100.0L - in.buffer) / 100.0L) : r.surplus;
     r.highest = std::min(r.byShare, r.bySurplus);
     r.noRoom = r.highest < 1000;
     if (r.noRoom) return r;
@@ -333,7 +318,7 @@ BudgetResult CalcBudget(const PurchaseInputs &in) {
 
 BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, bool sep) {
     BudgetTexts t;
-    const auto money = [sep](std::int64_t cents) { return FormatAmount(Euro(cents), sep); };
+    const auto money = [sep](std::int64_t cents) { return FormatAmount(ToEuros(cents), sep); };
     const auto cents = Cell::Money;
     t.household.header = {"", "€"};
     t.household.rows = {
@@ -389,7 +374,7 @@ BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, b
     row("Eigenkapitalquote", [&](const BudgetColumn &c) {
         const std::int64_t total = c.costs.price + c.costs.sum;
         return total == 0 ? Cell("—")
-                          : PercentCell(Euro(c.costs.equityUsed) / Euro(total) * 100.0L);
+                          : PercentCell(ToEuros(c.costs.equityUsed) / ToEuros(total) * 100.0L);
     });
 
     const BudgetColumn &c = r.yourPrice ? *r.yourPrice : *r.maxPrice;
@@ -408,7 +393,7 @@ BudgetTexts BudgetResultTexts(const PurchaseInputs &in, const BudgetResult &r, b
                 break;
             }
         const std::int64_t more =
-            c.costs.need - Cents(Euro(c.costs.price) * in.value / 100.0L * step / 100.0L);
+            c.costs.need - ToCents(ToEuros(c.costs.price) * in.value / 100.0L * step / 100.0L);
         if (more >= 1)
             t.label += " Mit " + money(more) +
                        " € mehr Eigenkapital sinkt der Beleihungsauslauf auf " +
@@ -453,7 +438,7 @@ struct RentBuyFrame {
         std::int64_t buyer = buyerStart, renter = renterStart;
         for (std::size_t y = 0; y < growth.size(); ++y) {
             RentBuyYear year;
-            year.rent = Cents(Euro(rent) * growth[y]);
+            year.rent = ToCents(ToEuros(rent) * growth[y]);
             for (std::size_t k = 12 * y; k < 12 * y + 12; ++k) {
                 const std::int64_t cost = Payment(k) + upkeep[y];
                 year.buyCost += cost;
@@ -506,9 +491,9 @@ std::variant<RentBuyResult, PurchaseRefusal> CalcRentBuy(const PurchaseInputs &i
     for (std::int32_t y = 1; y <= in.years; ++y) {
         const ext g = powl(1.0L + ext(in.rentGrowth) / 100.0L, ext(y - 1));
         frame.growth.push_back(g);
-        frame.upkeep.push_back(Cents(ext(in.area) * in.upkeep * g));
+        frame.upkeep.push_back(ToCents(ext(in.area) * in.upkeep * g));
         frame.value.push_back(
-            Cents(Euro(r.costs.price) * powl(1.0L + ext(in.valueGrowth) / 100.0L, ext(y))));
+            ToCents(ToEuros(r.costs.price) * powl(1.0L + ext(in.valueGrowth) / 100.0L, ext(y))));
     }
     frame.renterStart = in.equity;
     frame.buyerStart = in.equity - r.costs.equityUsed;
@@ -547,7 +532,7 @@ std::variant<RentBuyResult, PurchaseRefusal> CalcRentBuy(const PurchaseInputs &i
 
 RentBuyTexts RentBuyResultTexts(const PurchaseInputs &in, const RentBuyResult &r, bool sep) {
     RentBuyTexts t;
-    const auto money = [sep](std::int64_t cents) { return FormatAmount(Euro(cents), sep); };
+    const auto money = [sep](std::int64_t cents) { return FormatAmount(ToEuros(cents), sep); };
     t.grid.header = {"Jahr",
                      "Kaltmiete (€ im Monat)",
                      "Kosten Kauf (€ im Jahr)",
@@ -570,8 +555,8 @@ RentBuyTexts RentBuyResultTexts(const PurchaseInputs &in, const RentBuyResult &r
     t.label = "Nach " + years + " liegt " + (lead >= 0 ? "Kaufen" : "Mieten") + " um " +
               money(std::llabs(lead)) + " € vorn";
     if (r.leadYear) t.label += "; Kaufen liegt ab Jahr " + GeneralNumberText(*r.leadYear) + " vorn";
-    t.label +=
-        "; Kaufpreisfaktor " + FormatPercent(Euro(r.costs.price) / (12.0L * Euro(in.rent)), sep);
+    t.label += "; Kaufpreisfaktor " +
+               FormatPercent(ToEuros(r.costs.price) / (12.0L * ToEuros(in.rent)), sep);
     switch (r.breakEven) {
     case RentBuyResult::BreakEven::Found:
         t.label += "; Gleichstand nach " + years + " bei einer Kaltmiete von " +
@@ -598,7 +583,7 @@ Schedule PurchaseSchedule(const PurchaseInputs &in, std::int64_t loanCents, Labe
 }
 
 std::string PurchaseSummary(const PurchaseInputs &in, const PriceCosts &c, bool sep) {
-    const auto money = [sep](std::int64_t cents) { return FormatAmount(Euro(cents), sep); };
+    const auto money = [sep](std::int64_t cents) { return FormatAmount(ToEuros(cents), sep); };
     const std::string land =
         in.land >= 0 ? kTransferTaxRates[std::size_t(in.land)].land : std::string();
     return "Kaufplan" + kBreak + "Kaufpreis: " + money(c.price) + " €, Bundesland: " + land +
