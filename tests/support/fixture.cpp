@@ -42,7 +42,11 @@ TMainForm *AppFixture::main() const {
 }
 
 void Type(QWidget *field, const QString &text) {
-    if (auto *edit = qobject_cast<QLineEdit *>(field)) edit->selectAll();
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        edit->selectAll();
+        // Nothing to type: the selection is deleted, as a person empties a field.
+        if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+    }
     for (QChar ch : text) {
         if (ch.unicode() < 0x80)
             QTest::keyClick(field, ch.toLatin1());

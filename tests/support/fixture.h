@@ -36,7 +36,8 @@ class AppFixture {
     bool running_ = false;
 };
 
-// Replaces the field's text by typing, as a person does (select all, then keys).
+// Replaces the field's text by typing, as a person does (select all, then keys; an empty
+// text deletes the selection).
 void Type(QWidget *field, const QString &text);
 void Click(QAbstractButton *button);
 void Trigger(QAction *item);

@@ -21,15 +21,6 @@ TMixForm *Open() {
 }
 
 // Replaces a field's text as typed; an empty text deletes it.
-void Enter(QLineEdit *field, const QString &text) {
-    if (text.isEmpty()) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-    } else {
-        Type(field, text);
-    }
-}
-
 // kind 0 annuity, 1 promotional, 2 bullet; the fields in the order of the window, those
 // the kind does not use left as they are.
 void Fill(int kind, const QStringList &texts) {
@@ -38,7 +29,7 @@ void Fill(int kind, const QStringList &texts) {
     QLineEdit *const fields[] = {w->NameEdit, w->AmountEdit, w->RateEdit, w->RepayEdit,
                                  w->TermEdit, w->FreeEdit,   w->FixEdit,  w->FollowEdit};
     for (int k = 0; k < texts.size(); ++k)
-        if (fields[k]->isEnabled()) Enter(fields[k], texts[k]);
+        if (fields[k]->isEnabled()) Type(fields[k], texts[k]);
 }
 
 void Add(int kind, const QStringList &texts) {
@@ -98,7 +89,7 @@ class MixUnitTest : public QObject {
         AppFixture app;
         TMixForm *w = Open();
         Fill(0, kBank);
-        Enter(w->TermEdit, QStringLiteral("7")); // disabled for annuities: not taken
+        Type(w->TermEdit, QStringLiteral("7")); // disabled for annuities: not taken
         Click(w->AddButton);
         Add(1, kKfw);
         QVERIFY(app.desktop.TakeBoxTexts().isEmpty());
@@ -113,7 +104,7 @@ class MixUnitTest : public QObject {
         QCOMPARE(w->KindBox->currentIndex(), 1);
         QCOMPARE(w->NameEdit->text(), QStringLiteral("KfW 124"));
         QCOMPARE(w->FreeEdit->text(), QStringLiteral("3"));
-        Enter(w->FollowEdit, QStringLiteral("4,5"));
+        Type(w->FollowEdit, QStringLiteral("4,5"));
         Click(w->ChangeButton);
         QCOMPARE(GridRows(w->PartGrid)[1],
                  QStringLiteral("Förderdarlehen|KfW 124|100.000|3||25|3|10|4,5"));
@@ -195,10 +186,10 @@ class MixUnitTest : public QObject {
             Click(w->RemoveButton);
         } else if (change == 2) {
             w->PartGrid->selectRow(1);
-            Enter(w->AmountEdit, QStringLiteral("250000"));
+            Type(w->AmountEdit, QStringLiteral("250000"));
             Click(w->ChangeButton);
         } else {
-            Enter(w->DeltaEdit, QStringLiteral("0;2"));
+            Type(w->DeltaEdit, QStringLiteral("0;2"));
         }
         QCOMPARE(w->ResultGrid->rowCount(), 0);
         QCOMPARE(w->ScenarioGrid->rowCount(), 0);
@@ -234,7 +225,7 @@ class MixUnitTest : public QObject {
         AppFixture app;
         TMixForm *w = Open();
         if (!follow.isEmpty()) Add(0, {"", "100000", "4", "2", "", "", "10", follow});
-        Enter(w->DeltaEdit, deltas);
+        Type(w->DeltaEdit, deltas);
         Click(w->CalcButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
         QCOMPARE(w->ResultGrid->rowCount(), 0);
@@ -284,7 +275,7 @@ class MixUnitTest : public QObject {
         TMixForm *w = Open();
         Add(1, kKfw);
         Add(0, kBank);
-        Enter(w->DeltaEdit, QStringLiteral("0;1,5"));
+        Type(w->DeltaEdit, QStringLiteral("0;1,5"));
         const QString path = app.workDir() + QStringLiteral("/plan.gfz");
         app.desktop.saveAnswers.push_back(app.workDir() + QStringLiteral("/plan.txt"));
         Click(w->SaveButton);
@@ -294,7 +285,7 @@ class MixUnitTest : public QObject {
         const QStringList parts = GridRows(w->PartGrid);
         w->PartGrid->selectRow(0);
         Click(w->RemoveButton);
-        Enter(w->DeltaEdit, QStringLiteral("3"));
+        Type(w->DeltaEdit, QStringLiteral("3"));
         app.desktop.openAnswers.push_back(path);
         Click(w->LoadButton);
         QVERIFY(app.desktop.TakeBoxTexts().isEmpty());

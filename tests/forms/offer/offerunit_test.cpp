@@ -21,15 +21,6 @@ TOfferForm *Open() {
 }
 
 // Types the text, or empties the field.
-void Enter(QLineEdit *field, const QString &text) {
-    if (text.isEmpty()) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-    } else {
-        Type(field, text);
-    }
-}
-
 // "Bank;Sollzins;Tilgung;Auszahlung;Gebühren;Zinsbindung" into the entry fields.
 void Fill(const QString &fields) {
     TOfferForm *o = Offer();
@@ -37,7 +28,7 @@ void Fill(const QString &fields) {
     QLineEdit *const edits[] = {o->BankEdit,   o->RateEdit, o->RepayEdit,
                                 o->PayoutEdit, o->FeeEdit,  o->FixEdit};
     for (int k = 0; k < 6; ++k)
-        Enter(edits[k], f[k]);
+        Type(edits[k], f[k]);
 }
 
 void Add(const QString &fields) {
@@ -256,8 +247,8 @@ class OfferUnitTest : public QObject {
         TOfferForm *o = OpenExample();
         o->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(o));
-        Enter(o->NeedEdit, need);
-        Enter(o->CompareRateEdit, compare);
+        Type(o->NeedEdit, need);
+        Type(o->CompareRateEdit, compare);
         Click(o->CalcButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList({message}));
         QCOMPARE(o->focusWidget()->objectName(), focus);
@@ -332,8 +323,8 @@ class OfferUnitTest : public QObject {
 
         o->OfferList->selectRow(0);
         Click(o->RemoveButton);
-        Enter(o->NeedEdit, QString());
-        Enter(o->CompareRateEdit, QString());
+        Type(o->NeedEdit, QString());
+        Type(o->CompareRateEdit, QString());
         app.desktop.openAnswers.push_back(path);
         Click(o->LoadButton);
         QCOMPARE(app.desktop.TakeBoxTexts(), QStringList());

@@ -17,15 +17,6 @@ TPurchaseForm *Open() {
 }
 
 // Replaces a field's text as typed; an empty text deletes it.
-void Enter(QLineEdit *field, const QString &text) {
-    if (text.isEmpty()) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-    } else {
-        Type(field, text);
-    }
-}
-
 // "Name=text" changes, ";"-separated; "LandBox=<name>" picks the Land (empty: none).
 void Fill(TPurchaseForm *w, const QString &changes) {
     for (const QString &change : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -37,7 +28,7 @@ void Fill(TPurchaseForm *w, const QString &changes) {
         }
         auto *field = w->findChild<QLineEdit *>(name);
         QVERIFY2(field, qPrintable(name));
-        Enter(field, text);
+        Type(field, text);
     }
 }
 
